@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QUrlQuery>
+
+// A request as the devserver's handlers see it; `path` is below "/api".
+struct DevRequest {
+    QByteArray method;
+    QString path;
+    QUrlQuery query;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray authorization;
+    bool hasAuthorization = false;
+    QByteArray version;
+    QByteArray platform;
+    QByteArray userIdHeader;
+    QString userId;  // set for signed-in endpoints once the token was checked
+
+    QString param(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }
+    QJsonValue json() const;
+};

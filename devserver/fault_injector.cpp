@@ -1,0 +1,84 @@
+#include "fault_injector.h"
+
+#include <QStringList>
+
+namespace {
+
+std::optional<Fault::Body> bodyFrom(const QString &name) {
+    if (name.isEmpty() || name == QLatin1String("normal")) {
+        return Fault::Body::normal;
+    }
+    if (name == QLatin1String("malformed")) {
+        return Fault::Body::malformed;
+    }
+    if (name == QLatin1String("truncated")) {
+        return Fault::Body::truncated;
+    }
+    if (name == QLatin1String("drop")) {
+        return Fault::Body::drop;
+    }
+    if (name == QLatin1String("plain")) {
+        return Fault::Body::plain;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Fault> Fault::fromJson(const QJsonObject &object, QString *problem) {
+    Fault fault;
+    fault.delayMs = object.value(QStringLiteral("delayMs")).toInt();
+    if (object.contains(QStringLiteral("status"))) {
+        fault.status = object.value(QStringLiteral("status")).toInt();
+    }
+    if (object.contains(QStringLiteral("code"))) {
+        fault.code = object.value(QStringLiteral("code")).toInt();
+    }
+    fault.message = object.value(QStringLiteral("msg")).toString();
+    const auto body = bodyFrom(object.value(QStringLiteral("body")).toString());
+    if (!body) {
+        *problem = QStringLiteral("未知的故障类型");
+        return std::nullopt;
+    }
+    fault.body = *body;
+    if (object.contains(QStringLiteral("rawBody"))) {
+        fault.rawBody = object.value(QStringLiteral("rawBody")).toString().toUtf8();
+    }
+    if (object.contains(QStringLiteral("contentType"))) {
+        fault.contentType = object.value(QStringLiteral("contentType")).toString().toUtf8();
+    }
+    return fault;
+}
+
+std::optional<Fault> FaultInjector::find(const QString &path) const {
+    const auto found = faults_.constFind(path);
+    if (found == faults_.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+bool FaultInjector::addFromSpec(const QString &spec) {
+    const qsizetype equals = spec.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        return false;
+    }
+    const QStringList parts = spec.mid(equals + 1).split(QLatin1Char(':'));
+    Fault fault;
+    bool ok = true;
+    fault.delayMs = parts.value(0).isEmpty() ? 0 : parts.value(0).toInt(&ok);
+    if (!parts.value(1).isEmpty()) {
+        fault.status = parts.value(1).toInt(&ok);
+    }
+    if (!parts.value(2).isEmpty()) {
+        fault.code = parts.value(2).toInt(&ok);
+        fault.message = QStringLiteral("服务暂时不可用");
+    }
+    const auto body = bodyFrom(parts.value(3));
+    if (!ok || !body) {
+        return false;
+    }
+    fault.body = *body;
+    set(spec.left(equals), fault);
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "dev_database.h"
+#include "dev_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("chenglan-devserver"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in platform server for the 澄岚调解 client."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data-dir"), QStringLiteral("Directory of the database."), QStringLiteral("dir"),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption reseedOption(QStringLiteral("reseed"), QStringLiteral("Start again from the demo data."));
+    const QCommandLineOption faultOption(QStringLiteral("fault"),
+                                         QStringLiteral("A fault for a path: path=delayMs:status:code:body."),
+                                         QStringLiteral("spec"));
+    const QCommandLineOption devOption(QStringLiteral("dev-endpoints"),
+                                       QStringLiteral("Serve the development endpoints under /api/dev."));
+    const QCommandLineOption addressFileOption(QStringLiteral("address-file"),
+                                               QStringLiteral("Write the base URL to this file once listening."),
+                                               QStringLiteral("file"));
+    parser.addOptions({portOption, dataOption, reseedOption, faultOption, devOption, addressFileOption});
+    parser.process(application);
+
+    DevDatabase database;
+    QString problem;
+    if (!database.open(parser.value(dataOption), parser.isSet(reseedOption), &problem)) {
+        std::fprintf(stderr, "devserver: cannot open the database: %s\n", qPrintable(problem));
+        return 1;
+    }
+
+    DevServer server(database, DevServer::Options{parser.isSet(devOption)});
+    for (const QString &spec : parser.values(faultOption)) {
+        if (!server.faults().addFromSpec(spec)) {
+            std::fprintf(stderr, "devserver: bad fault \"%s\"\n", qPrintable(spec));
+            return 1;
+        }
+    }
+
+    const quint16 port = server.listen(QHostAddress::LocalHost, quint16(parser.value(portOption).toUInt()));
+    if (port == 0) {
+        std::fprintf(stderr, "devserver: cannot listen on port %s\n", qPrintable(parser.value(portOption)));
+        return 1;
+    }
+    const QString baseUrl = QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(DevServer::apiPrefix));
+    std::printf("devserver listening on %s\n", qPrintable(baseUrl));
+    std::fflush(stdout);
+    if (parser.isSet(addressFileOption)) {
+        QFile file(parser.value(addressFileOption));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(baseUrl.toUtf8());
+        }
+    }
+    return QCoreApplication::exec();
+}

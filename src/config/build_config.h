@@ -1,0 +1,29 @@
+#pragma once
+
+#include "config/flavor.h"
+#include "config/host_settings.h"
+
+#include <QString>
+
+// The build configuration from which every server address is derived.
+// One instance, buildConfig(); only start-up writes to it.
+class BuildConfig {
+public:
+    const QString displayName = QStringLiteral("澄岚调解");
+    const QString appName = QStringLiteral("rovoziZar");
+    const QString desktopBuildNumber = QStringLiteral("3");
+    Flavor flavor = Flavor::develop;
+    HostSettings hosts;
+
+    QString downloadUrl() const { return hosts.downloadUrl; }
+    QString baseUrl() const;
+    QString agreementRoot() const;
+    QString userAgreementUrl() const;
+    QString privacyAgreementUrl() const;
+    QString socketUrl() const;
+
+    static QString agreementRootOf(const QString &baseUrl);
+    static QString socketUrlOf(const QString &baseUrl);
+};
+
+BuildConfig &buildConfig();

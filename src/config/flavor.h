@@ -1,0 +1,4 @@
+#pragma once
+
+// Build flavours, in their defined order.
+enum class Flavor { production, staging, develop };

@@ -1,0 +1,216 @@
+#include "net/api/base_http.h"
+
+#include "net/api/json_decoder.h"
+#include "net/api/request_timer.h"
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+
+#include <qcoro/qcoronetworkreply.h>
+
+namespace {
+
+QByteArray encodeJson(const QJsonValue &value) {
+    if (value.isArray()) {
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    }
+    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+}
+
+QHttpMultiPart *buildMultipart(const MultipartForm &form) {
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : form.fields) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    for (const FormFile &file : form.files) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.field, file.fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+        if (file.filePath.isEmpty()) {
+            part.setBody(file.bytes);
+        } else {
+            auto *device = new QFile(file.filePath, multipart);
+            device->open(QIODevice::ReadOnly);
+            part.setBodyDevice(device);
+        }
+        multipart->append(part);
+    }
+    return multipart;
+}
+
+bool isNetworkFailure(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+BaseHttp::BaseHttp(QString baseUrl, TimeLimits limits, std::vector<std::unique_ptr<Interceptor>> interceptors)
+    : baseUrl_(std::move(baseUrl)), limits_(limits), interceptors_(std::move(interceptors)) {}
+
+BaseHttp::~BaseHttp() = default;
+
+TimeLimits BaseHttp::effectiveLimits(const TimeLimits &own) const {
+    return TimeLimits{own.connectMs ? own.connectMs : limits_.connectMs,
+                      own.sendMs ? own.sendMs : limits_.sendMs,
+                      own.receiveMs ? own.receiveMs : limits_.receiveMs};
+}
+
+QUrl BaseHttp::urlFor(const HttpRequest &request) const {
+    QUrl url(baseUrl_ + request.path);
+    if (!request.query.isEmpty()) {
+        QByteArray query;
+        for (const auto &[key, value] : request.query) {
+            if (!query.isEmpty()) {
+                query += '&';
+            }
+            query += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        }
+        url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    }
+    return url;
+}
+
+QNetworkReply *BaseHttp::start(const HttpRequest &request) {
+    QNetworkRequest networkRequest(urlFor(request));
+    for (const auto &[name, value] : request.headers) {
+        networkRequest.setRawHeader(name, value);
+    }
+    if (request.form) {
+        QHttpMultiPart *multipart = buildMultipart(*request.form);
+        QNetworkReply *reply = network_.sendCustomRequest(networkRequest, request.method, multipart);
+        multipart->setParent(reply);
+        return reply;
+    }
+    if (request.jsonBody) {
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        return network_.sendCustomRequest(networkRequest, request.method, encodeJson(*request.jsonBody));
+    }
+    // Without an upload device, so that Qt reports the request as sent once it is written.
+    return network_.sendCustomRequest(networkRequest, request.method, static_cast<QIODevice *>(nullptr));
+}
+
+QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
+    for (const auto &interceptor : interceptors_) {
+        interceptor->onRequest(request);
+    }
+    QNetworkReply *reply = start(request);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) { r->deleteLater(); });
+    auto *timer = new RequestTimer(reply, effectiveLimits(request.limits), request.hasBody());
+    if (request.onSendProgress) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                         [progress = request.onSendProgress](qint64 sent, qint64 total) { progress(sent, total); });
+    }
+
+    co_await reply;
+
+    if (timer->firedKind()) {
+        const HttpError error = HttpError::timeout(*timer->firedKind(), timer->firedLimitMs());
+        reportError(error);
+        throw error;
+    }
+    HttpResponse response = co_await readResponse(reply, request);
+    try {
+        for (const auto &interceptor : interceptors_) {
+            interceptor->onResponse(response);
+        }
+    } catch (const NotSuccessException &exception) {
+        const HttpError error = HttpError::notSuccess(exception);
+        reportError(error);
+        throw error;
+    }
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> BaseHttp::readResponse(QNetworkReply *reply, const HttpRequest &request) {
+    HttpResponse response;
+    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    response.bytes = reply->readAll();
+
+    const bool accepted = response.statusCode >= 200 && response.statusCode < 300;
+    const bool statusError = response.statusCode != 0 && !accepted;
+    if (!statusError && reply->error() != QNetworkReply::NoError) {
+        const HttpError error = failureOf(reply);
+        reportError(error);
+        throw error;
+    }
+
+    if (request.responseType == HttpRequest::ResponseType::bytes && !statusError) {
+        response.payload = HttpResponse::Payload::bytes;
+        co_return response;
+    }
+    response.text = QString::fromUtf8(response.bytes);
+    response.payload = HttpResponse::Payload::text;
+    if (!response.text.isEmpty() && JsonDecoder::isJsonContentType(response.contentType)) {
+        const JsonDecoder::Result decoded = co_await JsonDecoder::decodeOnWorker(response.bytes);
+        if (decoded.ok) {
+            response.payload = HttpResponse::Payload::json;
+            response.data = decoded.value;
+        } else if (!statusError) {
+            const HttpError error = HttpError::otherError(QStringLiteral("FormatException: ") + decoded.problem);
+            reportError(error);
+            throw error;
+        }
+    }
+    if (statusError) {
+        const HttpError error = HttpError::badResponse(response.statusCode, response.bytes, response.data);
+        reportError(error);
+        throw error;
+    }
+    co_return response;
+}
+
+HttpError BaseHttp::failureOf(QNetworkReply *reply) const {
+    const auto code = reply->error();
+    if (code == QNetworkReply::OperationCanceledError) {
+        return HttpError::cancelled();
+    }
+    if (isNetworkFailure(code)) {
+        return HttpError::socket(reply->errorString());
+    }
+    return HttpError::otherError(reply->errorString());
+}
+
+void BaseHttp::reportError(const HttpError &error) const {
+    for (const auto &interceptor : interceptors_) {
+        interceptor->onError(error);
+    }
+}
+
+QCoro::Task<HttpResponse> BaseHttp::get(QString path, QList<QPair<QString, QString>> query) {
+    return send(HttpRequest::to("GET", std::move(path), std::move(query)));
+}
+
+QCoro::Task<HttpResponse> BaseHttp::post(QString path, QList<QPair<QString, QString>> query) {
+    return send(HttpRequest::to("POST", std::move(path), std::move(query)));
+}
+
+QCoro::Task<HttpResponse> BaseHttp::postJson(QString path, QJsonValue body) {
+    HttpRequest request = HttpRequest::to("POST", std::move(path));
+    request.jsonBody = std::move(body);
+    return send(std::move(request));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Per-request time limits in milliseconds; none means no limit.
+struct TimeLimits {
+    std::optional<int> connectMs;
+    std::optional<int> sendMs;
+    std::optional<int> receiveMs;
+};
+
+// One file of a multipart form: from memory, or from a file on disk when `filePath` is set.
+struct FormFile {
+    QString field;
+    QString fileName;
+    QByteArray contentType = "application/octet-stream";
+    QByteArray bytes;
+    QString filePath;
+};
+
+struct MultipartForm {
+    QList<QPair<QString, QString>> fields;
+    QList<FormFile> files;
+};
+
+// A request as services describe it; paths are relative to the client's base URL.
+struct HttpRequest {
+    enum class ResponseType { json, bytes };
+
+    QByteArray method = "GET";
+    QString path;
+    QList<QPair<QString, QString>> query;
+    std::optional<QJsonValue> jsonBody;
+    std::optional<MultipartForm> form;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    ResponseType responseType = ResponseType::json;
+    TimeLimits limits;  // each limit given here replaces the client's own
+    std::function<void(qint64 sent, qint64 total)> onSendProgress;
+
+    static HttpRequest to(QByteArray method, QString path, QList<QPair<QString, QString>> query = {});
+    bool hasBody() const { return jsonBody.has_value() || form.has_value(); }
+    void setHeader(const QByteArray &name, const QByteArray &value);
+};

@@ -1,0 +1,66 @@
+#include "util/platform_utils.h"
+
+#include "config/build_config.h"
+#include "manager/storage_keys.h"
+#include "manager/storage_manager.h"
+#include "util/device.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+QString PlatformUtils::getDevicePlatform() { return Device::platformName(); }
+
+QString PlatformUtils::getAppVersion() { return QCoreApplication::applicationVersion(); }
+
+QString PlatformUtils::getAppBuildVersion() {
+    if (Device::isWindows()) {
+        return buildConfig().desktopBuildNumber;
+    }
+    return QCoreApplication::applicationVersion().section(QLatin1Char('.'), -1);
+}
+
+QString PlatformUtils::getAppBundleId() {
+    return QCoreApplication::organizationDomain() + QLatin1Char('.') + QCoreApplication::applicationName();
+}
+
+QString PlatformUtils::getUniqueId() {
+    if (Device::isWindows()) {
+        return QSysInfo::machineHostName();
+    }
+    if (Device::isMacOS()) {
+        return QSysInfo::currentCpuArchitecture();
+    }
+    if (Device::isLinux()) {
+        return QString::fromLatin1(QSysInfo::machineUniqueId());
+    }
+    return QString();
+}
+
+QString PlatformUtils::getDeviceName() { return QSysInfo::machineHostName(); }
+
+QString PlatformUtils::getDeviceMode() { return QSysInfo::prettyProductName(); }
+
+QString PlatformUtils::makeDeviceId(const QString &platformName, const QString &platformId,
+                                    const std::function<int(int bound)> &randomBelow) {
+    QString id = platformId;
+    if (id.size() < 8) {
+        id.clear();
+        for (int i = 0; i < 20; ++i) {
+            id.append(randomAlphabet.at(randomBelow(int(randomAlphabet.size()))));
+        }
+    }
+    return platformName + QLatin1Char('-') + id;
+}
+
+QString PlatformUtils::getDeviceId() {
+    const QString stored = StorageManager::getString(StorageKeys::deviceId);
+    if (!stored.isEmpty()) {
+        return stored;
+    }
+    const QString id = makeDeviceId(getDevicePlatform(), getUniqueId(), [](int bound) {
+        return int(QRandomGenerator::securelySeeded().bounded(bound));
+    });
+    StorageManager::putString(StorageKeys::deviceId, id);
+    return id;
+}

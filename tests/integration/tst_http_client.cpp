@@ -1,0 +1,336 @@
+#include "manager/event_bus.h"
+#include "manager/storage_keys.h"
+#include "net/api/api_client.h"
+#include "net/api/file_client.h"
+#include "support/dev_server_process.h"
+#include "support/test_storage.h"
+#include "support/wait_for.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+std::optional<HttpError> failureOf(QCoro::Task<HttpResponse> task) {
+    try {
+        TestAwait::waitFor(std::move(task));
+    } catch (const HttpError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// A loopback port that never accepts. With `fillQueue`, its accept queue is full, so that
+// a further connection attempt hangs; without, connections stand but nothing is ever read.
+class StalledListener {
+public:
+    explicit StalledListener(bool fillQueue) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        const int smallBuffer = 16 * 1024;
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+        ::listen(fd_, fillQueue ? 0 : 8);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (auto &filler : fillers_) {
+            if (!fillQueue) {
+                break;
+            }
+            filler.connectToHost(QHostAddress::LocalHost, port_);
+            filler.waitForConnected(300);
+        }
+    }
+    ~StalledListener() { ::close(fd_); }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    QTcpSocket fillers_[2];
+};
+
+}  // namespace
+
+class TestHttpClient : public QObject {
+    Q_OBJECT
+
+private:
+    DevServerProcess server_;
+    std::unique_ptr<TestStorage> storage_;
+    std::unique_ptr<ApiClient> client_;
+    QList<std::optional<QString>> logouts_;
+
+    HttpResponse fetch(HttpRequest request) { return TestAwait::waitFor(client_->send(std::move(request))); }
+
+    void answerWith(const QString &path, QJsonObject fault) {
+        server_.clearFaults();
+        server_.setFault(path, std::move(fault));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
+        QVERIFY(server_.start());
+        storage_ = std::make_unique<TestStorage>();
+        client_ = std::make_unique<ApiClient>(server_.baseUrl());
+        EventBus::instance().addListener(EventBus::logout,
+                                         [this](const std::optional<QString> &message) { logouts_.append(message); });
+    }
+
+    void init() {
+        logouts_.clear();
+        server_.clearFaults();
+        StorageManager::remove(StorageKeys::user);
+    }
+
+    void cleanupTestCase() {
+        client_.reset();
+        storage_.reset();
+    }
+
+    void headersBeforeLogin() {
+        const QJsonObject seen = TestAwait::waitFor(client_->get(QStringLiteral("/dev/echo"))).data.toObject();
+        QVERIFY(seen.value(QStringLiteral("hasAuthorization")).toBool());
+        QCOMPARE(seen.value(QStringLiteral("authorization")).toString(), QString());
+        QCOMPARE(seen.value(QStringLiteral("version")).toString(), QStringLiteral("{appVersion: 1.2.0}"));
+        QCOMPARE(seen.value(QStringLiteral("platform")).toString(), QStringLiteral("linux"));
+    }
+
+    void headersAfterLogin() {
+        const QJsonObject user = server_.signIn(DevServerProcess::demoMobile);
+        StorageManager::putObject(StorageKeys::user, user);
+        HttpRequest request;
+        request.path = QStringLiteral("/dev/echo");
+        request.query = {{QStringLiteral("mobile"), QStringLiteral("138 0013+8000")}};
+        request.setHeader("Authorization", "overwritten");
+        const QJsonObject seen = fetch(request).data.toObject();
+        QCOMPARE(seen.value(QStringLiteral("authorization")).toString(), user.value(QStringLiteral("accessToken")).toString());
+        QCOMPARE(seen.value(QStringLiteral("query")).toObject().value(QStringLiteral("mobile")).toString(),
+                 QStringLiteral("138 0013+8000"));
+
+        const QJsonObject profile =
+            TestAwait::waitFor(client_->get(QStringLiteral("/user-service/employeeI/getEmployeeInfo"))).data.toObject();
+        QCOMPARE(profile.value(QStringLiteral("employeeName")).toString(), QStringLiteral("林清岚"));
+    }
+
+    void envelopes_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("data null is a null payload")
+            << QByteArray(R"({"code":200,"msg":"ok","data":null})") << QByteArray("application/json")
+            << QJsonValue(QJsonValue::Null);
+        QTest::newRow("data missing is a null payload")
+            << QByteArray(R"({"code":200})") << QByteArray("application/json;charset=UTF-8")
+            << QJsonValue(QJsonValue::Null);
+        QTest::newRow("a list payload")
+            << QByteArray(R"({"code":200,"msg":null,"data":[1,"二"]})") << QByteArray("application/json")
+            << QJsonValue(QJsonArray{1, QStringLiteral("二")});
+        QTest::newRow("code as text passes through unchanged")
+            << QByteArray(R"({"code":"200","data":1})") << QByteArray("application/json")
+            << QJsonValue(QJsonObject{{QStringLiteral("code"), QStringLiteral("200")}, {QStringLiteral("data"), 1}});
+        QTest::newRow("msg of another kind passes through unchanged")
+            << QByteArray(R"({"code":500,"msg":7})") << QByteArray("application/json")
+            << QJsonValue(QJsonObject{{QStringLiteral("code"), 500}, {QStringLiteral("msg"), 7}});
+        QTest::newRow("a bare list passes through")
+            << QByteArray(R"([{"id":1}])") << QByteArray("application/json")
+            << QJsonValue(QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}});
+    }
+    void envelopes() {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QJsonValue, data);
+        answerWith(QStringLiteral("/order-service/x"), {{QStringLiteral("rawBody"), QString::fromUtf8(body)},
+                                                        {QStringLiteral("contentType"), QString::fromUtf8(contentType)}});
+        const HttpResponse response = TestAwait::waitFor(client_->get(QStringLiteral("/order-service/x")));
+        QCOMPARE(response.payload, HttpResponse::Payload::json);
+        QCOMPARE(response.data, data);
+        QVERIFY(logouts_.isEmpty());
+    }
+
+    void jsonWithAnotherContentTypeStaysText() {
+        answerWith(QStringLiteral("/order-service/x"), {{QStringLiteral("rawBody"), QStringLiteral(R"({"code":500})")},
+                                                        {QStringLiteral("contentType"), QStringLiteral("text/plain")}});
+        const HttpResponse response = TestAwait::waitFor(client_->get(QStringLiteral("/order-service/x")));
+        QCOMPARE(response.payload, HttpResponse::Payload::text);
+        QCOMPARE(response.text, QStringLiteral(R"({"code":500})"));
+    }
+
+    void nonSuccessEnvelopeFails_data() {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<std::optional<QString>>("message");
+        QTest::newRow("code 500 with a message")
+            << QJsonObject{{QStringLiteral("code"), 500}, {QStringLiteral("msg"), QStringLiteral("案件不存在")}}
+            << std::optional<QString>(QStringLiteral("案件不存在"));
+        QTest::newRow("code 401 in a 200 response is no logout")
+            << QJsonObject{{QStringLiteral("code"), 401}, {QStringLiteral("msg"), QStringLiteral("无权限")}}
+            << std::optional<QString>(QStringLiteral("无权限"));
+        QTest::newRow("no message") << QJsonObject{{QStringLiteral("code"), 600}} << std::optional<QString>();
+    }
+    void nonSuccessEnvelopeFails() {
+        QFETCH(QJsonObject, fault);
+        QFETCH(std::optional<QString>, message);
+        answerWith(QStringLiteral("/order-service/x"), fault);
+        const auto error = failureOf(client_->get(QStringLiteral("/order-service/x")));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::other);
+        QCOMPARE(error->inner(), HttpError::Inner::notSuccess);
+        QCOMPARE(error->notSuccessException()->message(), message);
+        QCOMPARE(error->notSuccessException()->toString(),
+                 QStringLiteral("NotExpectedException{respData: %1}").arg(message.value_or(QStringLiteral("null"))));
+        QVERIFY(logouts_.isEmpty());
+    }
+
+    void byteDownloadPassesThrough() {
+        const QByteArray pdf("%PDF-1.4\n\x00\x01\xff binary", 20);
+        answerWith(QStringLiteral("/file-service/file/preview"),
+                   {{QStringLiteral("rawBody"), QString::fromLatin1(pdf)},
+                    {QStringLiteral("contentType"), QStringLiteral("application/pdf")}});
+        HttpRequest request;
+        request.path = QStringLiteral("/file-service/file/preview");
+        request.responseType = HttpRequest::ResponseType::bytes;
+        const HttpResponse response = fetch(request);
+        QCOMPARE(response.payload, HttpResponse::Payload::bytes);
+        QCOMPARE(response.bytes, QString::fromLatin1(pdf).toUtf8());
+    }
+
+    void unauthorizedCommitsLogout_data() {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<std::optional<QString>>("argument");
+        QTest::newRow("envelope with message")
+            << QJsonObject{{QStringLiteral("status"), 401}, {QStringLiteral("code"), 401},
+                           {QStringLiteral("msg"), QStringLiteral("账号已在其他设备登录")}}
+            << std::optional<QString>(QStringLiteral("账号已在其他设备登录"));
+        QTest::newRow("plain body") << QJsonObject{{QStringLiteral("status"), 401}, {QStringLiteral("body"), QStringLiteral("plain")}}
+                                    << std::optional<QString>();
+        QTest::newRow("no fault: the real session check")
+            << QJsonObject() << std::optional<QString>(QStringLiteral("登录状态已失效，请重新登录"));
+    }
+    void unauthorizedCommitsLogout() {
+        QFETCH(QJsonObject, fault);
+        QFETCH(std::optional<QString>, argument);
+        const QString path = QStringLiteral("/user-service/employeeI/getEmployeeInfo");
+        if (!fault.isEmpty()) {
+            answerWith(path, fault);
+        }
+        const auto error = failureOf(client_->get(path));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::badResponse);
+        QCOMPARE(error->statusCode(), std::optional<int>(401));
+        QCOMPARE(error->message(), QStringLiteral("Http status error [401]"));
+        QCOMPARE(logouts_.size(), 1);
+        QCOMPARE(logouts_.first(), argument);
+    }
+
+    void serverErrorIsABadResponseWithoutLogout() {
+        answerWith(QStringLiteral("/order-service/x"), {{QStringLiteral("status"), 502}});
+        const auto error = failureOf(client_->get(QStringLiteral("/order-service/x")));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::badResponse);
+        QCOMPARE(error->message(), QStringLiteral("Http status error [502]"));
+        QVERIFY(logouts_.isEmpty());
+    }
+
+    void brokenResponsesFailWithoutCrash_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<HttpError::Inner>("inner");
+        QTest::newRow("dropped connection") << "drop" << HttpError::Inner::socket;
+        QTest::newRow("truncated body") << "truncated" << HttpError::Inner::socket;
+        QTest::newRow("malformed body") << "malformed" << HttpError::Inner::otherError;
+    }
+    void brokenResponsesFailWithoutCrash() {
+        QFETCH(QString, body);
+        QFETCH(HttpError::Inner, inner);
+        const QString path = QStringLiteral("/user-service/employeeI/getEmployeeInfo");
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        answerWith(path, {{QStringLiteral("body"), body}});
+        const auto error = failureOf(client_->get(path));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::other);
+        QCOMPARE(error->inner(), inner);
+        QVERIFY(logouts_.isEmpty());
+    }
+
+    void receiveLimit() {
+        answerWith(QStringLiteral("/order-service/slow"), {{QStringLiteral("delayMs"), 5000}});
+        HttpRequest request;
+        request.path = QStringLiteral("/order-service/slow");
+        request.limits.receiveMs = 300;
+        QElapsedTimer clock;
+        clock.start();
+        const auto error = failureOf(client_->send(request));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::receiveTimeout);
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void connectLimit() {
+        StalledListener stalled(true);
+        ApiClient client(QStringLiteral("http://127.0.0.1:%1/api").arg(stalled.port()));
+        HttpRequest request;
+        request.path = QStringLiteral("/dev/echo");
+        request.limits.connectMs = 300;
+        QElapsedTimer clock;
+        clock.start();
+        const auto error = failureOf(client.send(request));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::connectTimeout);
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void sendLimit() {
+        StalledListener neverReads(false);
+        FileClient client(QStringLiteral("http://127.0.0.1:%1/api").arg(neverReads.port()));
+        HttpRequest request;
+        request.method = "POST";
+        request.path = QStringLiteral("/file-service/file/upload");
+        request.form = MultipartForm{{}, {FormFile{QStringLiteral("file"), QStringLiteral("证据.pdf"),
+                                                   "application/pdf", QByteArray(64 * 1024 * 1024, 'x'), {}}}};
+        request.limits.sendMs = 400;
+        QElapsedTimer clock;
+        clock.start();
+        const auto error = failureOf(client.send(request));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::sendTimeout);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void uploadReportsProgress() {
+        HttpRequest request;
+        request.method = "POST";
+        request.path = QStringLiteral("/dev/echo");
+        request.form = MultipartForm{{{QStringLiteral("type"), QStringLiteral("1")}},
+                                     {FormFile{QStringLiteral("file"), QStringLiteral("还款凭证.jpg"), "image/jpeg",
+                                               QByteArray(2 * 1024 * 1024, 'j'), {}}}};
+        QList<QPair<qint64, qint64>> progress;
+        request.onSendProgress = [&progress](qint64 sent, qint64 total) { progress.append({sent, total}); };
+        const QJsonObject seen = TestAwait::waitFor(FileClient(server_.baseUrl()).send(request)).data.toObject();
+        QVERIFY(seen.value(QStringLiteral("contentType")).toString().startsWith(QStringLiteral("multipart/form-data")));
+        QVERIFY(seen.value(QStringLiteral("bodySize")).toInt() > 2 * 1024 * 1024);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().first, progress.last().second);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpClient)
+#include "tst_http_client.moc"
