@@ -26,7 +26,30 @@ QCoro::Task<> settle(QCoro::Task<T> task, std::optional<T> *result, std::excepti
     loop->quit();
 }
 
+inline QCoro::Task<> settleVoid(QCoro::Task<> task, std::exception_ptr *failure, QEventLoop *loop, bool *done) {
+    try {
+        co_await task;
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+    *done = true;
+    loop->quit();
+}
+
 }  // namespace detail
+
+inline void waitFor(QCoro::Task<> task) {
+    QEventLoop loop;
+    std::exception_ptr failure;
+    bool done = false;
+    detail::settleVoid(std::move(task), &failure, &loop, &done);
+    if (!done) {
+        loop.exec();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
 
 template <typename T>
 T waitFor(QCoro::Task<T> task) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "view_model/base/base_model.h"
+
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+// A model that loads its whole list at once.
+template <typename T>
+class BaseListModel : public BaseModel {
+public:
+    QList<T> list;
+
+    virtual QCoro::Task<QList<T>> loadData() = 0;
+
+    QCoro::Task<> initData() {
+        auto keepAlive = shared_from_this();
+        setBusy();
+        co_await refresh(true);
+    }
+
+    QCoro::Task<> refresh(bool init = false) {
+        auto keepAlive = shared_from_this();
+        try {
+            QList<T> result = co_await loadData();
+            if (result.isEmpty()) {
+                list.clear();
+                setEmpty();
+            } else {
+                list = std::move(result);
+                setIdle();
+            }
+        } catch (...) {
+            if (init) {
+                list.clear();
+            }
+            setError(std::current_exception());
+        }
+    }
+};

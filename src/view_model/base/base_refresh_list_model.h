@@ -1,0 +1,140 @@
+#pragma once
+
+#include "view_model/base/base_model.h"
+#include "view_model/base/refresh_controller.h"
+#include "view_model/view_state/error_classifier.h"
+
+#include <QDebug>
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+// A model that loads its list page by page behind a pull-to-refresh list.
+template <typename T>
+class BaseRefreshListModel : public BaseModel {
+public:
+    static constexpr int firstPageNumber = 1;
+    // A page this long means more may follow, whatever page size the service asks for.
+    static constexpr int fullPageThreshold = 20;
+
+    QList<T> list;
+    int currentPageNum = firstPageNumber;
+
+    RefreshController *refreshController() const { return refreshController_.get(); }
+
+    virtual QCoro::Task<QList<T>> loadData(int pageNum) = 0;
+
+    QCoro::Task<> initData() {
+        auto keepAlive = shared_from_this();
+        setBusy();
+        co_await refresh(true);
+    }
+
+    // Reloads from the first page; answers the loaded page (empty after a failure).
+    QCoro::Task<QList<T>> refresh(bool init = false) {
+        auto keepAlive = shared_from_this();
+        beforeRefresh(init);
+        currentPageNum = firstPageNumber;
+        try {
+            QList<T> page = co_await loadData(firstPageNumber);
+            if (page.isEmpty()) {
+                controller().refreshCompleted(true);
+                list.clear();
+                setEmpty();
+            } else {
+                list = page;
+                controller().refreshCompleted();
+                if (page.size() >= fullPageThreshold) {
+                    controller().loadComplete();
+                } else {
+                    controller().loadNoData();
+                }
+                setIdle();
+            }
+            co_return page;
+        } catch (...) {
+            if (init) {
+                list.clear();
+            }
+            controller().refreshFailed();
+            setError(std::current_exception());
+        }
+        co_return QList<T>();
+    }
+
+    // Loads the next page; the view state stays as it is.
+    QCoro::Task<> loadMore() {
+        auto keepAlive = shared_from_this();
+        currentPageNum += 1;
+        try {
+            QList<T> page = co_await loadData(currentPageNum);
+            if (page.isEmpty()) {
+                currentPageNum -= 1;
+                controller().loadNoData();
+            } else {
+                list.append(page);
+                if (page.size() >= fullPageThreshold) {
+                    controller().loadComplete();
+                } else {
+                    controller().loadNoData();
+                }
+                notifyListeners();
+            }
+        } catch (...) {
+            currentPageNum -= 1;
+            controller().loadFailed();
+            qDebug().noquote() << QStringLiteral("error--->\n") + ErrorClassifier::describe(std::current_exception());
+            qDebug().noquote() << QStringLiteral("statck--->\n");
+        }
+    }
+
+    void dispose() override {
+        refreshController_->disconnect();
+        BaseModel::dispose();
+    }
+
+protected:
+    virtual void beforeRefresh(bool) {}
+
+private:
+    RefreshController &controller() { return *refreshController_; }
+
+    std::unique_ptr<RefreshController> refreshController_ = std::make_unique<RefreshController>();
+};
+
+// The same with a search keyword handed to every page load.
+template <typename T>
+class BaseRefreshListSearchModel : public BaseRefreshListModel<T> {
+public:
+    virtual QCoro::Task<QList<T>> loadData(int pageNum, QString keyword) = 0;
+
+    QCoro::Task<QList<T>> refresh(bool init = false, QString keyword = QString()) {
+        keyword_ = keyword;
+        QList<T> page = co_await BaseRefreshListModel<T>::refresh(init);
+        co_return page;
+    }
+
+    QCoro::Task<> loadMore(QString keyword = QString()) {
+        keyword_ = keyword;
+        co_await BaseRefreshListModel<T>::loadMore();
+    }
+
+    QString keyword() const { return keyword_; }
+
+protected:
+    QCoro::Task<QList<T>> loadData(int pageNum) final {
+        QList<T> page = co_await loadData(pageNum, keyword_);
+        co_return page;
+    }
+
+    void beforeRefresh(bool init) final {
+        if (init) {
+            this->setBusy();
+        }
+    }
+
+private:
+    QString keyword_;
+};
