@@ -1,0 +1,42 @@
+#include "ui/view_state/view_model_host.h"
+
+#include "ui/view_state/view_state_view.h"
+
+ViewModelHost::ViewModelHost(std::shared_ptr<BaseModel> model, QWidget *content, Settings settings, QWidget *parent)
+    : QStackedWidget(parent), model_(std::move(model)), content_(content), settings_(std::move(settings)) {
+    addWidget(content_);
+    connect(model_.get(), &BaseModel::changed, this, &ViewModelHost::showState);
+    showState();
+    if (settings_.onModelReady) {
+        settings_.onModelReady();
+    }
+}
+
+ViewModelHost::~ViewModelHost() {
+    disconnect(model_.get(), nullptr, this, nullptr);
+    model_->dispose();
+}
+
+void ViewModelHost::showState() {
+    if (stateView_) {
+        removeWidget(stateView_);
+        stateView_->deleteLater();
+        stateView_ = nullptr;
+    }
+    switch (model_->viewState()) {
+    case ViewState::idle:
+        setCurrentWidget(content_);
+        return;
+    case ViewState::busy:
+        stateView_ = new ViewStateBusyView(this);
+        break;
+    case ViewState::error:
+        stateView_ = ViewStateView::error(model_->viewStateError(), settings_.onRetry, this);
+        break;
+    case ViewState::empty:
+        stateView_ = settings_.emptyView ? settings_.emptyView(this) : ViewStateView::empty(QString(), QString(), this);
+        break;
+    }
+    addWidget(stateView_);
+    setCurrentWidget(stateView_);
+}
