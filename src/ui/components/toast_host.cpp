@@ -33,11 +33,17 @@ void ToastHost::show(const QString &text) {
     toast->setAttribute(Qt::WA_TransparentForMouseEvents);
     toast->setAlignment(Qt::AlignCenter);
     toast->setWordWrap(true);
-    toast->setMaximumWidth(qMax(200, window_->width() * 2 / 3));
     toast->setFont(Theme::font(15));
     toast->setStyleSheet(QStringLiteral("QLabel#toast { color: white; background: rgba(0,0,0,222);"
                                         " border-radius: 10px; padding: 4px 8px; }"));
-    toast->adjustSize();
+    // As wide as the text needs, up to two thirds of the window; longer texts wrap.
+    const int maxWidth = qMax(200, window_->width() * 2 / 3);
+    const int textWidth = toast->fontMetrics().horizontalAdvance(text) + 16 + 2;
+    const int width = qMin(maxWidth, textWidth);
+    toast->setFixedWidth(width);
+    const QRect textRect = toast->fontMetrics().boundingRect(QRect(0, 0, width - 16 - 2, 10000),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, text);
+    toast->setFixedHeight(textRect.height() + 8 + 2);
     toast->setGraphicsEffect(new QGraphicsOpacityEffect(toast));
     toasts_.append(toast);
     layoutToasts();

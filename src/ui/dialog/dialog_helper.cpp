@@ -4,12 +4,14 @@
 #include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/card_dialog.h"
 #include "ui/dialog/right_window.h"
+#include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace DialogHelper {
@@ -119,6 +121,15 @@ CardDialog *showDatePickerDialog(QWidget *context, int yearInterval, std::functi
                                            "QCalendarWidget QWidget#qt_calendar_navigationbar { background: white; }"
                                            "QCalendarWidget QToolButton { color: black; font-size: 14px; }")
                                 .arg(Theme::css(Theme::brand())));
+    const QSize arrowSize(20, 20);
+    if (auto *previous = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"))) {
+        previous->setIcon(QIcon(AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_back.svg"), arrowSize,
+                                                  Theme::black(), calendar->devicePixelRatioF())));
+    }
+    if (auto *next = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"))) {
+        next->setIcon(QIcon(AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_right.svg"), arrowSize,
+                                              Theme::black(), calendar->devicePixelRatioF())));
+    }
     auto *dialog = showCenterDialog(
         calendar, context, [calendar](CardDialog *card) { card->finish(calendar->selectedDate()); }, 400, 380);
     dialog->onFinished([answer = std::move(answer)](const QVariant &result) {

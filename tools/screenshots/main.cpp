@@ -1,0 +1,97 @@
+// Renders every page and dialog with demo data into PNG files:
+//   chenglan-screenshots <folder>
+#include "gallery_page.h"
+
+#include "ui/components/window_feedback.h"
+#include "ui/dialog/center_alert.h"
+#include "ui/dialog/dialog_helper.h"
+#include "ui/navigation/root_window.h"
+#include "ui/style/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QEventLoop>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString outputDir;
+
+void save(QWidget *window, const QString &name) {
+    QEventLoop settle;  // let slides and fades finish
+    QTimer::singleShot(450, &settle, &QEventLoop::quit);
+    settle.exec();
+    const QString file = QDir(outputDir).filePath(name + QStringLiteral(".png"));
+    window->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+// Opens something over a fresh window, saves the picture, closes the window.
+void shoot(const QString &name, const std::function<void(QWidget *)> &open) {
+    QWidget window;
+    window.resize(1200, 760);
+    window.setAttribute(Qt::WA_StyledBackground, true);
+    window.setObjectName(QStringLiteral("screenshotHost"));
+    window.setStyleSheet(QStringLiteral("#screenshotHost { background: #F2F2F2; }"));
+    auto *label = new QLabel(QStringLiteral("页面内容"), &window);
+    label->move(40, 40);
+    WindowFeedback feedback(&window);
+    window.show();
+    open(&window);
+    save(&window, name);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    Theme::apply(application);
+    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(outputDir);
+
+    {
+        RootWindow root;
+        root.show();
+        save(&root, QStringLiteral("page_splash"));
+    }
+    {
+        GalleryPage gallery;
+        gallery.resize(1200, 900);
+        gallery.show();
+        save(&gallery, QStringLiteral("gallery_components"));
+    }
+    shoot(QStringLiteral("dialog_center_alert"), [](QWidget *window) {
+        CenterAlert::Options options;
+        options.title = QStringLiteral("确认是否接单？");
+        options.content = QStringLiteral("接单后请在规定时间内联系债务人并更新调解进度。");
+        options.cancel = QStringLiteral("取消");
+        options.confirmText = QStringLiteral("确认");
+        CenterAlert::show(window, options);
+    });
+    shoot(QStringLiteral("dialog_text_input"), [](QWidget *window) {
+        DialogHelper::showTextInputDialog(window, QStringLiteral("请输入退回原因"), QStringLiteral("退回案件"));
+    });
+    shoot(QStringLiteral("dialog_date_picker"), [](QWidget *window) { DialogHelper::showDatePickerDialog(window); });
+    shoot(QStringLiteral("dialog_action_list"), [](QWidget *window) {
+        DialogHelper::showPaymentModelPicker(window, [](PaymentModeEnum) {});
+    });
+    shoot(QStringLiteral("dialog_right_window"), [](QWidget *window) {
+        auto *content = new QLabel(QStringLiteral("  侧边窗口的内容"));
+        content->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        DialogHelper::showRightWindow(content, window, QStringLiteral("选择银行卡"));
+    });
+    shoot(QStringLiteral("overlay_loading"), [](QWidget *) { Feedback::showLoading(); });
+    shoot(QStringLiteral("overlay_error"), [](QWidget *) { Feedback::showError(QStringLiteral("该案件已被接单")); });
+    shoot(QStringLiteral("overlay_success"), [](QWidget *) { Feedback::showSuccess(QStringLiteral("提交成功")); });
+    shoot(QStringLiteral("toast"), [](QWidget *) {
+        Feedback::toast(QStringLiteral("网络连接异常,请检查网络或稍后重试"));
+        Feedback::toast(QStringLiteral("已复制"));
+    });
+    return 0;
+}
