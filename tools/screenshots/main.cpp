@@ -1,5 +1,6 @@
 // Renders every page and dialog with demo data into PNG files:
 //   chenglan-screenshots <folder>
+#include "form_gallery_page.h"
 #include "gallery_page.h"
 
 #include "ui/components/window_feedback.h"
@@ -65,6 +66,12 @@ int main(int argc, char *argv[]) {
         gallery.resize(1200, 900);
         gallery.show();
         save(&gallery, QStringLiteral("gallery_components"));
+    }
+    {
+        FormGalleryPage forms;
+        forms.resize(1200, 900);
+        forms.show();
+        save(&forms, QStringLiteral("gallery_forms"));
     }
     shoot(QStringLiteral("dialog_center_alert"), [](QWidget *window) {
         CenterAlert::Options options;

@@ -1,0 +1,57 @@
+#include "ui/components/my_app_bar.h"
+
+#include "ui/components/ripple_area.h"
+#include "ui/style/app_images.h"
+#include "ui/style/theme.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+MyAppBar::MyAppBar(const QString &title, std::function<void()> onBack, QWidget *parent, const QColor &background)
+    : QWidget(parent), background_(background) {
+    setObjectName(QStringLiteral("myAppBar"));
+    setFixedHeight(48);
+
+    auto *back = new QWidget();
+    auto *backLayout = new QHBoxLayout(back);
+    backLayout->setContentsMargins(8, 0, 8, 0);
+    backLayout->setSpacing(2);
+    auto *arrow = new QLabel(back);
+    arrow->setPixmap(AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_back.svg"), QSize(20, 20),
+                                       Theme::brand(), devicePixelRatioF()));
+    auto *backText = new QLabel(QStringLiteral("返回"), back);
+    backText->setFont(Theme::font(15));
+    backText->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::brand())));
+    backLayout->addWidget(arrow);
+    backLayout->addWidget(backText);
+    auto *backArea = new RippleArea(back,
+                                    [onBack = std::move(onBack)] {
+                                        if (QWidget *focused = QApplication::focusWidget()) {
+                                            focused->clearFocus();
+                                        }
+                                        if (onBack) {
+                                            onBack();
+                                        }
+                                    },
+                                    this);
+    backArea->setObjectName(QStringLiteral("appBarBack"));
+
+    auto *titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("appBarTitle"));
+    titleLabel->setFont(Theme::font(17, true));
+    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 16, 0);
+    layout->setSpacing(0);
+    layout->addWidget(backArea);
+    layout->addSpacing(20);
+    layout->addWidget(titleLabel, 1);
+}
+
+void MyAppBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+}

@@ -1,0 +1,140 @@
+#include "ui/components/animated_number.h"
+#include "ui/components/labelled_text_field.h"
+#include "ui/components/list_cell_title.h"
+#include "ui/components/my_expansion_tile.h"
+#include "ui/components/my_step.h"
+#include "ui/view_state/view_model_host.h"
+#include "ui/view_state/view_state_view.h"
+#include "view_model/base/base_model.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+class TestComponents : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fieldWithTapActionIsAChooser() {
+        LabelledTextField *field = nullptr;
+        LabelledTextField::Settings settings;
+        settings.title = QStringLiteral("还款日期");
+        settings.onTap = [&field] { field->setText(QStringLiteral("2024-05-05")); };
+        LabelledTextField widget(LabelledTextField::Form::vertical, settings);
+        field = &widget;
+        widget.show();
+        QTest::keyClicks(widget.field(), QStringLiteral("abc"));
+        QCOMPARE(widget.text(), QString());
+        QTest::mouseClick(widget.field(), Qt::LeftButton);
+        QCOMPARE(widget.text(), QStringLiteral("2024-05-05"));
+    }
+
+    void fieldHintDefaultsToTheTitle() {
+        LabelledTextField::Settings settings;
+        settings.title = QStringLiteral("债务人姓名");
+        LabelledTextField vertical(LabelledTextField::Form::vertical, settings);
+        QCOMPARE(vertical.field()->placeholderText(), QStringLiteral("请输入债务人姓名"));
+        settings.hint = QStringLiteral("请填写");
+        LabelledTextField horizontal(LabelledTextField::Form::horizontal, settings);
+        QCOMPARE(horizontal.field()->placeholderText(), QStringLiteral("请填写"));
+    }
+
+    void rowWithoutActionIgnoresTaps() {
+        ListCellTitle::Settings settings;
+        settings.title = QStringLiteral("成员");
+        ListCellTitle inert(settings);
+        QCOMPARE(inert.cursor().shape(), Qt::ArrowCursor);
+        int taps = 0;
+        settings.onTap = [&taps] { ++taps; };
+        ListCellTitle active(settings);
+        active.resize(300, 56);
+        QCOMPARE(active.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(&active, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+    }
+
+    void stepConnectors_data() {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("last");
+        QTest::newRow("only step") << true << true;
+        QTest::newRow("first") << true << false;
+        QTest::newRow("middle") << false << false;
+        QTest::newRow("last") << false << true;
+    }
+    void stepConnectors() {
+        QFETCH(bool, first);
+        QFETCH(bool, last);
+        MyStep step(1, QStringLiteral("完成"), first, last, true);
+        QCOMPARE(step.hasLeftConnector(), !first);
+        QCOMPARE(step.hasRightConnector(), !last);
+    }
+
+    void animatedNumberStartsAgainWhenShown() {
+        QStringList frames;
+        AnimatedNumber number(100.0, [&frames](double value) {
+            frames << QString::number(value, 'f', 0);
+            return QString::number(value, 'f', 2);
+        });
+        number.show();
+        QTRY_COMPARE(number.text(), QStringLiteral("100.00"));
+        number.hide();
+        frames.clear();
+        number.show();
+        QCOMPARE(frames.first(), QStringLiteral("0"));
+        QTRY_COMPARE(number.text(), QStringLiteral("100.00"));
+    }
+
+    void expansionTileReportsEveryChange() {
+        QList<bool> changes;
+        MyExpansionTile tile(new QLabel(QStringLiteral("西湖区人民调解委员会")), false,
+                             [&changes](bool expanded) { changes << expanded; });
+        auto *child = new QLabel(QStringLiteral("林清岚"));
+        tile.addChild(child);
+        tile.show();
+        QVERIFY(!child->isVisible());
+        QTest::mouseClick(tile.findChild<QWidget *>(QStringLiteral("expansionHeader")), Qt::LeftButton);
+        QVERIFY(child->isVisible());
+        tile.setExpanded(false);
+        QCOMPARE(changes, (QList<bool>{true, false}));
+    }
+
+    void hostFollowsTheModelState() {
+        auto model = std::make_shared<BaseModel>();
+        int retries = 0;
+        auto *content = new QLabel(QStringLiteral("内容"));
+        auto host = std::make_unique<ViewModelHost>(model, content, ViewModelHost::Settings{{}, [&retries] { ++retries; }, {}});
+        host->show();
+        QCOMPARE(host->currentWidget(), content);
+        model->setBusy();
+        QVERIFY(qobject_cast<ViewStateBusyView *>(host->currentWidget()));
+        model->setError(std::make_exception_ptr(std::runtime_error("boom")));
+        auto *error = qobject_cast<ViewStateView *>(host->currentWidget());
+        QVERIFY(error);
+        QCOMPARE(error->title(), QStringLiteral("加载失败"));
+        QTest::mouseClick(error->button(), Qt::LeftButton);
+        QCOMPARE(retries, 1);
+        model->setEmpty();
+        QCOMPARE(qobject_cast<ViewStateView *>(host->currentWidget())->title(), QStringLiteral("暂无数据"));
+        model->setIdle();
+        QCOMPARE(host->currentWidget(), content);
+        host.reset();
+        QVERIFY(model->disposed());
+    }
+
+    void errorViewWithoutErrorIsTheGenericOne() {
+        std::unique_ptr<ViewStateView> view(ViewStateView::error(std::nullopt, [] {}));
+        QCOMPARE(view->title(), QStringLiteral("加载失败"));
+        QCOMPARE(view->button()->text(), QStringLiteral("重试"));
+        std::unique_ptr<ViewStateView> unauthorized(ViewStateView::error(
+            ViewStateError{ViewStateErrorType::unauthorizedError, QString(), QString()}, [] {}));
+        QCOMPARE(unauthorized->title(), QStringLiteral("未登录"));
+        QCOMPARE(unauthorized->button()->text(), QStringLiteral("登录"));
+    }
+};
+
+QTEST_MAIN(TestComponents)
+#include "tst_components.moc"
