@@ -1,5 +1,6 @@
 #include "ui/view_state/view_state_view.h"
 
+#include "ui/components/ring_indicator.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 
@@ -127,26 +128,6 @@ ViewStateView *ViewStateView::unAuth(std::function<void()> onLogin, QWidget *par
 
 ViewStateBusyView::ViewStateBusyView(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("viewStateBusyView"));
-}
-
-void ViewStateBusyView::showEvent(QShowEvent *) { timerId_ = startTimer(16); }
-
-void ViewStateBusyView::hideEvent(QHideEvent *) {
-    if (timerId_) {
-        killTimer(timerId_);
-        timerId_ = 0;
-    }
-}
-
-void ViewStateBusyView::timerEvent(QTimerEvent *) {
-    angle_ = (angle_ + 6) % 360;
-    update();
-}
-
-void ViewStateBusyView::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::brand(), 4, Qt::SolidLine, Qt::RoundCap));
-    const QRectF ring(width() / 2.0 - 18, height() / 2.0 - 18, 36, 36);
-    painter.drawArc(ring, -angle_ * 16, 270 * 16);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new RingIndicator(Theme::brand(), 4, 40, this), 0, Qt::AlignCenter);
 }

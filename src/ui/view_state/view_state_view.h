@@ -47,14 +47,4 @@ class ViewStateBusyView : public QWidget {
     Q_OBJECT
 public:
     explicit ViewStateBusyView(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-private:
-    int timerId_ = 0;
-    int angle_ = 0;
-    void timerEvent(QTimerEvent *event) override;
 };
