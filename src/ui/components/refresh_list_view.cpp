@@ -1,0 +1,190 @@
+#include "ui/components/refresh_list_view.h"
+
+#include "ui/style/theme.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+QLabel *stateLabel(QWidget *parent, const QString &name) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(40);
+    label->setFont(Theme::font(13));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::secondaryText())));
+    return label;
+}
+
+}  // namespace
+
+RefreshListView::RefreshListView(QWidget *parent)
+    : QWidget(parent), header_(stateLabel(this, QStringLiteral("refreshHeader"))), list_(new QListView(this)),
+      footer_(stateLabel(this, QStringLiteral("refreshFooter"))) {
+    setObjectName(QStringLiteral("refreshListView"));
+    list_->setObjectName(QStringLiteral("refreshList"));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setUniformItemSizes(false);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setMouseTracking(true);
+    list_->viewport()->installEventFilter(this);
+    header_->hide();
+    footer_->hide();
+    footer_->installEventFilter(this);
+    footer_->setCursor(Qt::PointingHandCursor);
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, &RefreshListView::checkEnd);
+    connect(list_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &RefreshListView::showController);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(footer_);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void RefreshListView::setModel(QAbstractItemModel *model) { list_->setModel(model); }
+
+void RefreshListView::setItemDelegate(QAbstractItemDelegate *delegate) { list_->setItemDelegate(delegate); }
+
+void RefreshListView::bind(RefreshController *controller, std::function<void()> onRefresh,
+                           std::function<void()> onLoadMore) {
+    controller_ = controller;
+    onRefresh_ = std::move(onRefresh);
+    onLoadMore_ = std::move(onLoadMore);
+    connect(controller, &RefreshController::changed, this, &RefreshListView::showController);
+    showController();
+}
+
+QString RefreshListView::headerText(RefreshController::Header state) {
+    switch (state) {
+    case RefreshController::Header::idle:
+        return QStringLiteral("下拉刷新");
+    case RefreshController::Header::refreshing:
+        return QStringLiteral("正在刷新...");
+    case RefreshController::Header::completed:
+        return QStringLiteral("刷新完成");
+    case RefreshController::Header::failed:
+        return QStringLiteral("刷新失败");
+    }
+    return QString();
+}
+
+QString RefreshListView::footerText(RefreshController::Footer state) {
+    switch (state) {
+    case RefreshController::Footer::idle:
+        return QStringLiteral("上拉加载更多");
+    case RefreshController::Footer::loading:
+        return QStringLiteral("正在加载...");
+    case RefreshController::Footer::noMore:
+        return QStringLiteral("没有更多数据了");
+    case RefreshController::Footer::failed:
+        return QStringLiteral("加载失败，点击重试");
+    }
+    return QString();
+}
+
+bool RefreshListView::loading() const {
+    return controller_ && (controller_->header() == RefreshController::Header::refreshing ||
+                           controller_->footer() == RefreshController::Footer::loading);
+}
+
+bool RefreshListView::contentFillsView() const { return list_->verticalScrollBar()->maximum() > 0; }
+
+void RefreshListView::showController() {
+    if (!controller_) {
+        return;
+    }
+    const auto header = controller_->header();
+    header_->setText(headerText(header));
+    header_->setVisible(header == RefreshController::Header::refreshing ||
+                        header == RefreshController::Header::completed || header == RefreshController::Header::failed);
+    if (header == RefreshController::Header::completed || header == RefreshController::Header::failed) {
+        // The result stays readable for a moment, then the header folds away.
+        QTimer::singleShot(800, this, [this, header] {
+            if (controller_ && controller_->header() == header) {
+                header_->hide();
+            }
+        });
+    }
+    footer_->setText(footerText(controller_->footer()));
+    footer_->setVisible(contentFillsView());
+}
+
+void RefreshListView::pullToRefresh() {
+    if (!controller_ || loading() || !onRefresh_) {
+        return;
+    }
+    controller_->beginRefresh();
+    onRefresh_();
+}
+
+void RefreshListView::checkEnd() {
+    if (!controller_ || loading() || !onLoadMore_ || !contentFillsView()) {
+        return;
+    }
+    QScrollBar *bar = list_->verticalScrollBar();
+    if (bar->value() >= bar->maximum() && controller_->footer() == RefreshController::Footer::idle) {
+        controller_->beginLoading();
+        onLoadMore_();
+    }
+}
+
+bool RefreshListView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == footer_ && event->type() == QEvent::MouseButtonRelease && controller_ &&
+        controller_->footer() == RefreshController::Footer::failed && onLoadMore_) {
+        controller_->beginLoading();
+        onLoadMore_();
+        return true;
+    }
+    if (watched != list_->viewport()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const bool atTop = list_->verticalScrollBar()->value() <= list_->verticalScrollBar()->minimum();
+    switch (event->type()) {
+    case QEvent::Wheel: {
+        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        pulled_ = (atTop && delta > 0) ? pulled_ + delta : 0;
+        if (pulled_ >= pullDistance) {
+            pulled_ = 0;
+            pullToRefresh();
+        }
+        if (!atTop || delta < 0) {
+            QTimer::singleShot(0, this, &RefreshListView::checkEnd);
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        dragStartY_ = atTop ? int(static_cast<QMouseEvent *>(event)->position().y()) : -1;
+        break;
+    case QEvent::MouseMove:
+        if (dragStartY_ >= 0 && static_cast<QMouseEvent *>(event)->position().y() - dragStartY_ > 80) {
+            dragStartY_ = -1;
+            pullToRefresh();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        dragStartY_ = -1;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RefreshListView::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F5) {
+        pullToRefresh();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,102 @@
+#include "ui/components/refresh_list_view.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+QStringList rows(int count) {
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        list << QStringLiteral("案件 %1").arg(i);
+    }
+    return list;
+}
+
+void wheel(QWidget *target, int delta) {
+    QWheelEvent event(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+class TestRefreshListView : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RefreshListView> view_;
+    std::unique_ptr<QStringListModel> model_;
+    std::unique_ptr<RefreshController> controller_;
+    int refreshes_ = 0;
+    int loads_ = 0;
+
+    void showRows(int count) {
+        model_->setStringList(rows(count));
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init() {
+        refreshes_ = loads_ = 0;
+        model_ = std::make_unique<QStringListModel>();
+        controller_ = std::make_unique<RefreshController>();
+        view_ = std::make_unique<RefreshListView>();
+        view_->resize(300, 400);
+        view_->setModel(model_.get());
+        view_->bind(controller_.get(), [this] { ++refreshes_; }, [this] { ++loads_; });
+        view_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    }
+
+    void wheelPastTheTopRefreshesOnce() {
+        showRows(50);
+        wheel(view_->listView()->viewport(), 120);
+        QCOMPARE(refreshes_, 0);
+        wheel(view_->listView()->viewport(), 120);
+        QCOMPARE(refreshes_, 1);
+        QCOMPARE(view_->header()->text(), QStringLiteral("正在刷新..."));
+        wheel(view_->listView()->viewport(), 240);  // still refreshing: no second start
+        QCOMPARE(refreshes_, 1);
+        controller_->refreshCompleted();
+        QCOMPARE(view_->header()->text(), QStringLiteral("刷新完成"));
+    }
+
+    void reachingTheEndLoadsMore() {
+        showRows(50);
+        QVERIFY(view_->footer()->isVisible());
+        QCOMPARE(view_->footer()->text(), QStringLiteral("上拉加载更多"));
+        QScrollBar *bar = view_->listView()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCOMPARE(loads_, 1);
+        QCOMPARE(view_->footer()->text(), QStringLiteral("正在加载..."));
+        bar->setValue(bar->maximum() - 1);
+        bar->setValue(bar->maximum());
+        QCOMPARE(loads_, 1);
+        controller_->loadNoData();
+        QCOMPARE(view_->footer()->text(), QStringLiteral("没有更多数据了"));
+    }
+
+    void failedFooterRetriesOnAClick() {
+        showRows(50);
+        controller_->loadFailed();
+        QCOMPARE(view_->footer()->text(), QStringLiteral("加载失败，点击重试"));
+        QTest::mouseClick(view_->footer(), Qt::LeftButton);
+        QCOMPARE(loads_, 1);
+    }
+
+    void footerHidesWhenRowsDoNotFillTheView() {
+        showRows(3);
+        QVERIFY(!view_->footer()->isVisible());
+        QScrollBar *bar = view_->listView()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCOMPARE(loads_, 0);
+    }
+};
+
+QTEST_MAIN(TestRefreshListView)
+#include "tst_refresh_list_view.moc"
