@@ -1,14 +1,16 @@
 #include "ui/navigation/root_window.h"
 
 #include "config/build_config.h"
-#include "ui/pages/login/splash_page.h"
+#include "ui/components/window_feedback.h"
+#include "ui/navigation/app_router.h"
+#include "ui/navigation/page_stack.h"
 
-#include <QStackedWidget>
-
-RootWindow::RootWindow(QWidget *parent) : QMainWindow(parent), mainStack_(new QStackedWidget(this)) {
+RootWindow::RootWindow(QWidget *parent) : QMainWindow(parent), mainStack_(new PageStack(this)) {
     setWindowTitle(buildConfig().displayName);
     resize(1200, 760);
     setMinimumSize(800, 560);
     setCentralWidget(mainStack_);
-    mainStack_->addWidget(new SplashPage(mainStack_));
+    feedback_ = new WindowFeedback(this);
+    const AppRouter::Route splash = AppRouter::generateRoute(QStringLiteral("splash"));
+    mainStack_->push(splash.page, PageStack::Transition::none);
 }

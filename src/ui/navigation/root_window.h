@@ -2,16 +2,19 @@
 
 #include <QMainWindow>
 
-class QStackedWidget;
+class PageStack;
+class WindowFeedback;
 
-// The top-level window that holds the main page stack.
+// The top-level window: the main page stack, starting with the route "splash", under the
+// window's toasts and loading overlay.
 class RootWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit RootWindow(QWidget *parent = nullptr);
 
-    QStackedWidget *mainStack() const { return mainStack_; }
+    PageStack *mainStack() const { return mainStack_; }
 
 private:
-    QStackedWidget *mainStack_;
+    PageStack *mainStack_;
+    WindowFeedback *feedback_;
 };

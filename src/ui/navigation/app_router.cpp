@@ -1,0 +1,145 @@
+#include "ui/navigation/app_router.h"
+
+#include "ui/navigation/message_page.h"
+#include "ui/pages/login/splash_page.h"
+
+#include <QDebug>
+
+namespace {
+
+using Transition = PageStack::Transition;
+
+QString describe(const QVariant &argument) {
+    if (!argument.isValid()) {
+        return QStringLiteral("null");
+    }
+    return argument.toString().isEmpty() ? QString::fromLatin1(argument.typeName()) : argument.toString();
+}
+
+}  // namespace
+
+bool AppRouter::imagePreviewArgument(const QVariant &argument) {
+    if (argument.typeId() != QMetaType::QVariantMap) {
+        return false;
+    }
+    const QVariantMap map = argument.toMap();
+    const QVariant suffixes = map.value(QStringLiteral("fileSuffixes"));
+    return map.value(QStringLiteral("urls")).canConvert<QStringList>() &&
+           map.value(QStringLiteral("initialPage")).typeId() == QMetaType::Int &&
+           (!suffixes.isValid() || suffixes.isNull() || suffixes.canConvert<QStringList>());
+}
+
+QHash<QString, AppRouter::Entry> &AppRouter::table() {
+    static QHash<QString, Entry> routes = [] {
+        // The record arguments are checked by their pages' builders when those pages exist.
+        const ArgumentCheck anyRecord = [](const QVariant &argument) { return argument.isValid(); };
+        // A page without an argument ignores one it is given.
+        const ArgumentCheck noArgument = [](const QVariant &) { return true; };
+        QHash<QString, Entry> table;
+        table.insert(QStringLiteral("splash"), {Transition::none, noArgument, [](const QVariant &) {
+                                                    return static_cast<QWidget *>(new SplashPage());
+                                                }});
+        table.insert(QStringLiteral("/"), {Transition::none, noArgument, {}});
+        table.insert(QStringLiteral("login"), {Transition::dialog, noArgument, {}});
+        table.insert(QStringLiteral("register"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("externalMediationDetail"), {Transition::slide, anyRecord, {}});
+        table.insert(QStringLiteral("addressList"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("organization"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("addressListSelect"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("personInfo"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("bankCardDetail"), {Transition::slide, anyRecord, {}});
+        table.insert(QStringLiteral("bankCardAddVerifyPhone"), {Transition::slide, textArgument, {}});
+        table.insert(QStringLiteral("accountCancellation"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("newsList"), {Transition::slide, noArgument, {}});
+        table.insert(QStringLiteral("bigImagePreview"), {Transition::slide, imagePreviewArgument, {}});
+        return table;
+    }();
+    return routes;
+}
+
+void AppRouter::registerPage(const QString &name, Builder builder) {
+    auto found = table().find(name);
+    if (found != table().end()) {
+        found->builder = std::move(builder);
+    }
+}
+
+QStringList AppRouter::routeNames() { return table().keys(); }
+
+AppRouter::Route AppRouter::generateRoute(const QString &name, const QVariant &argument) {
+    qDebug().noquote() << QStringLiteral("arguments：") + describe(argument);
+    const auto found = table().constFind(name);
+    if (found == table().constEnd()) {
+        return Route{MessagePage::noRoute(name), Transition::slide};
+    }
+    if (found->check && !found->check(argument)) {
+        return Route{MessagePage::wrongArgument(name, argument), found->transition};
+    }
+    if (!found->builder) {
+        return Route{MessagePage::noRoute(name), found->transition};
+    }
+    QWidget *page = found->builder(argument);
+    if (!page) {
+        return Route{MessagePage::wrongArgument(name, argument), found->transition};
+    }
+    return Route{page, found->transition};
+}
+
+namespace Navigator {
+
+namespace {
+
+PageStack *stackFor(QWidget *from) {
+    if (auto *stack = qobject_cast<PageStack *>(from)) {
+        return stack;
+    }
+    return PageStack::of(from);
+}
+
+}  // namespace
+
+void pushNamed(QWidget *from, const QString &name, const QVariant &argument, PageStack::ResultHandler onResult) {
+    if (PageStack *stack = stackFor(from)) {
+        const AppRouter::Route route = AppRouter::generateRoute(name, argument);
+        stack->push(route.page, route.transition, std::move(onResult));
+    }
+}
+
+void pushReplacementNamed(QWidget *from, const QString &name, const QVariant &argument) {
+    if (PageStack *stack = stackFor(from)) {
+        const AppRouter::Route route = AppRouter::generateRoute(name, argument);
+        stack->pushReplacement(route.page, route.transition);
+    }
+}
+
+void pushNamedAndRemoveAll(QWidget *from, const QString &name, const QVariant &argument) {
+    if (PageStack *stack = stackFor(from)) {
+        const AppRouter::Route route = AppRouter::generateRoute(name, argument);
+        stack->pushAndRemoveAll(route.page, route.transition);
+    }
+}
+
+void pop(QWidget *from, const QVariant &result) {
+    if (PageStack *stack = stackFor(from)) {
+        stack->pop(result);
+    }
+}
+
+void startBigImagePreview(QWidget *context, const std::optional<QString> &url) {
+    if (!url) {
+        return;
+    }
+    pushNamed(context, QStringLiteral("bigImagePreview"),
+              QVariantMap{{QStringLiteral("urls"), QStringList{*url}}, {QStringLiteral("initialPage"), 0}});
+}
+
+void startBigImagePage(QWidget *context, const QStringList &urls, int initialPage,
+                       const std::optional<QStringList> &fileSuffixes) {
+    QVariantMap argument{{QStringLiteral("urls"), urls}, {QStringLiteral("initialPage"), initialPage}};
+    if (fileSuffixes) {
+        argument.insert(QStringLiteral("fileSuffixes"), *fileSuffixes);
+    }
+    pushNamed(context, QStringLiteral("bigImagePreview"), argument);
+}
+
+}  // namespace Navigator
