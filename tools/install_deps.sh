@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-websockets-dev qt6-svg-dev qt6-pdf-dev qt6-httpserver-dev
   libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
-  qcoro-qt6-dev qtkeychain-qt6-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev qt6-translations-l10n
   fonts-wqy-microhei xvfb xauth
 )
 

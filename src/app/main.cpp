@@ -1,5 +1,6 @@
 #include "app/run_my_app.h"
 #include "config/build_config.h"
+#include "ui/style/theme.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(CHENGLAN_VERSION));
     QApplication::setApplicationDisplayName(buildConfig().displayName);
 
+    Theme::apply(application);
     buildConfig().hosts.applyOverrides(QApplication::arguments());
     runMyApp();
     return QApplication::exec();

@@ -6,6 +6,9 @@
 #include "ui/components/window_feedback.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/dialog/dialog_helper.h"
+#include "ui/components/refresh_list_view.h"
+#include "ui/navigation/message_page.h"
+#include "view_model/base/refresh_controller.h"
 #include "ui/navigation/root_window.h"
 #include "ui/style/theme.h"
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStringListModel>
 #include <QEventLoop>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,6 +76,28 @@ int main(int argc, char *argv[]) {
         forms.resize(1200, 900);
         forms.show();
         save(&forms, QStringLiteral("gallery_forms"));
+    }
+    {
+        QStringListModel rows;
+        QStringList texts;
+        for (int i = 1; i <= 30; ++i) {
+            texts << QStringLiteral("（2024）调字第%1号  张某某  欠款 %2 元").arg(i, 4, 10, QLatin1Char('0')).arg(i * 1250);
+        }
+        rows.setStringList(texts);
+        RefreshController controller;
+        RefreshListView list;
+        list.resize(600, 500);
+        list.setModel(&rows);
+        list.bind(&controller, [] {}, [] {});
+        controller.beginRefresh();
+        list.show();
+        save(&list, QStringLiteral("component_refresh_list"));
+    }
+    {
+        std::unique_ptr<MessagePage> page(MessagePage::noRoute(QStringLiteral("caseStatistics")));
+        page->resize(800, 500);
+        page->show();
+        save(page.get(), QStringLiteral("page_no_route"));
     }
     shoot(QStringLiteral("dialog_center_alert"), [](QWidget *window) {
         CenterAlert::Options options;

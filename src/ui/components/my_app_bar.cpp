@@ -1,10 +1,10 @@
 #include "ui/components/my_app_bar.h"
 
+#include "ui/components/keyboard_util.h"
 #include "ui/components/ripple_area.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,10 +27,8 @@ MyAppBar::MyAppBar(const QString &title, std::function<void()> onBack, QWidget *
     backLayout->addWidget(arrow);
     backLayout->addWidget(backText);
     auto *backArea = new RippleArea(back,
-                                    [onBack = std::move(onBack)] {
-                                        if (QWidget *focused = QApplication::focusWidget()) {
-                                            focused->clearFocus();
-                                        }
+                                    [this, onBack = std::move(onBack)] {
+                                        KeyboardUtil::closeKeyboard(window());
                                         if (onBack) {
                                             onBack();
                                         }

@@ -35,6 +35,9 @@ RefreshListView::RefreshListView(QWidget *parent)
     list_->setUniformItemSizes(false);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setMouseTracking(true);
+    list_->setStyleSheet(QStringLiteral("QListView { outline: none; background: white; }"
+                                        "QListView::item { padding: 10px 16px; border-bottom: 1px solid #EDEDED; }"
+                                        "QListView::item:hover { background: #F7F7F7; }"));
     list_->viewport()->installEventFilter(this);
     header_->hide();
     footer_->hide();

@@ -27,8 +27,8 @@ QFont font(int pixelSize, bool bold = false);
 // "rgba(r,g,b,a)" for style sheets.
 QString css(const QColor &color);
 
-// Palette, font, style sheet and Chinese locale for the whole application; the text
-// scale stays 1.0 whatever the system says.
+// Palette, font, style sheet, Chinese locale and the toolkit's Chinese texts for the whole
+// application; the text scale stays 1.0 whatever the system says.
 void apply(QApplication &application);
 
 }  // namespace Theme
