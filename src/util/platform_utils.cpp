@@ -37,9 +37,36 @@ QString PlatformUtils::getUniqueId() {
     return QString();
 }
 
-QString PlatformUtils::getDeviceName() { return QSysInfo::machineHostName(); }
+namespace {
 
-QString PlatformUtils::getDeviceMode() { return QSysInfo::prettyProductName(); }
+QString orLinux(const QString &value) { return value.isEmpty() ? QStringLiteral("Linux") : value; }
+
+}  // namespace
+
+// Sent as "brand" with a login.
+QString PlatformUtils::getDeviceName() {
+    if (Device::isLinux()) {
+        return orLinux(QSysInfo::prettyProductName());
+    }
+    if (Device::isWindows() || Device::isMacOS()) {
+        return QSysInfo::machineHostName();
+    }
+    return getDeviceMode();
+}
+
+// Sent as "model" with a login.
+QString PlatformUtils::getDeviceMode() {
+    if (Device::isLinux()) {
+        return orLinux(QSysInfo::productType());
+    }
+    if (Device::isWindows()) {
+        return QSysInfo::machineHostName();
+    }
+    if (Device::isMacOS()) {
+        return QSysInfo::productType();
+    }
+    return getDevicePlatform();
+}
 
 QString PlatformUtils::makeDeviceId(const QString &platformName, const QString &platformId,
                                     const std::function<int(int bound)> &randomBelow) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/entity/company.h"
+#include "model/entity/user_info.h"
+
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -9,6 +13,8 @@
 class SpHelper {
 public:
     static std::optional<QJsonObject> getUserJson();
+    // The stored user; none when none is stored or the stored text does not decode.
+    static std::optional<UserInfo> getUserInfo();
     static QString getUserToken();
     static QString getUserId();
     static QString getUserName();
@@ -21,6 +27,9 @@ public:
 
     static QString getSelectCompanyId();
     static void setSelectCompanyId(const QString &id);
+
+    static QList<Company> getCompanyList();
+    static void setCompanyList(const QList<Company> &list);
 
     // A key of the signed-in user's own: the base key, "_" and the stored user's mobile.
     static QString perUserKey(const QString &baseKey);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "view_model/base/base_model.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+class UserModel;
+class UserService;
+
+// Signing in with a mobile number, a picture code and an SMS code.
+class LoginModel : public BaseModel {
+    Q_OBJECT
+public:
+    LoginModel(std::shared_ptr<UserModel> userModel, UserService &service);
+
+    QString imgCodeId() const { return imgCodeId_; }
+    const std::optional<QByteArray> &imgCodeImage() const { return imgCodeImage_; }
+    QString imgCode() const { return imgCode_; }
+    QString codeId() const { return codeId_; }
+    int errorTimes() const { return errorTimes_; }
+
+    QCoro::Task<bool> getImgCode();
+    QCoro::Task<bool> sendLoginSmsCode(QString mobile);
+    QCoro::Task<bool> sendRegisterSmsCode(QString mobile);
+    QCoro::Task<bool> loginByCode(QString mobile, QString code, QString imgCode);
+
+    // The typed picture code matches the one shown, letter case aside.
+    bool imgCodeMatches(const QString &typed) const;
+
+    // After this many failures in a row the picture is replaced.
+    static constexpr int failuresBeforeNewPicture = 2;
+
+private:
+    QCoro::Task<bool> sendSmsCode(QString mobile, QString flag);
+    QCoro::Task<> replacePictureAfterFailures();
+
+    std::shared_ptr<UserModel> userModel_;
+    UserService &service_;
+    QString imgCodeId_;
+    std::optional<QByteArray> imgCodeImage_;
+    QString imgCode_;
+    QString codeId_;
+    int errorTimes_ = 0;
+};
