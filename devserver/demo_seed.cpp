@@ -34,6 +34,35 @@ QList<QJsonObject> DemoSeed::users() {
     };
 }
 
+QList<QJsonObject> DemoSeed::companies() {
+    const auto company = [](const char *id, const char *name, const char *nick, const char *businessType,
+                            const char *address, const char *areaName) {
+        return QJsonObject{{QStringLiteral("id"), QString::fromUtf8(id)},
+                           {QStringLiteral("companyName"), QString::fromUtf8(name)},
+                           {QStringLiteral("nickName"), QString::fromUtf8(nick)},
+                           {QStringLiteral("businessType"), QString::fromUtf8(businessType)},
+                           {QStringLiteral("address"), QString::fromUtf8(address)},
+                           {QStringLiteral("serviceAreasName"), QString::fromUtf8(areaName)},
+                           {QStringLiteral("isHideMobile"), QStringLiteral("0")},
+                           {QStringLiteral("adminIsCreator"), true}};
+    };
+    return {
+        company("c2001", "杭州市西湖区人民调解委员会", "西湖调委会", "4.2", "杭州市西湖区文三路 90 号",
+                "浙江省杭州市西湖区"),
+        company("c2002", "浙江澄岚律师事务所", "澄岚律所", "1", "杭州市上城区解放路 138 号", "浙江省杭州市上城区"),
+        company("c2003", "拱墅区金融纠纷人民调解委员会", "拱墅金融调委会", "4.2", "杭州市拱墅区湖墅南路 55 号",
+                "浙江省杭州市拱墅区"),
+    };
+}
+
+QList<DemoSeed::Membership> DemoSeed::memberships() {
+    const auto member = [](const char *company, const char *user, const char *role) {
+        return Membership{QString::fromLatin1(company), QString::fromLatin1(user), QString::fromLatin1(role)};
+    };
+    return {member("c2001", "u1001", "-1"), member("c2002", "u1001", "1"), member("c2001", "u1002", "0"),
+            member("c2002", "u1002", "-1"), member("c2003", "u1004", "-1"), member("c2001", "u1004", "1")};
+}
+
 QList<DemoSeed::Version> DemoSeed::versions() {
     const QJsonObject desktop{
         {QStringLiteral("path"), QStringLiteral("https://mediate.chenglan.cn/download")},

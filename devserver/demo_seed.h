@@ -14,6 +14,14 @@ public:
         QJsonObject record;
     };
 
+    struct Membership {
+        QString companyId;
+        QString userId;
+        QString role;  // "-1" super administrator, "0" administrator, "1" member
+    };
+
     static QList<QJsonObject> users();
+    static QList<QJsonObject> companies();
+    static QList<Membership> memberships();
     static QList<Version> versions();
 };

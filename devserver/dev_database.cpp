@@ -2,6 +2,7 @@
 
 #include "demo_seed.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -46,6 +47,11 @@ bool DevDatabase::createSchema() {
         "CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, mobile TEXT UNIQUE NOT NULL, profile TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id TEXT NOT NULL, device_id TEXT,"
         " created_at TEXT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS codes (id TEXT PRIMARY KEY, kind TEXT NOT NULL, mobile TEXT, code TEXT NOT NULL,"
+        " expires_at INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS companies (id TEXT PRIMARY KEY, record TEXT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS memberships (company_id TEXT NOT NULL, user_id TEXT NOT NULL, role TEXT NOT NULL,"
+        " PRIMARY KEY (company_id, user_id))",
         "CREATE TABLE IF NOT EXISTS app_versions (opt_system TEXT NOT NULL, project_code TEXT, version_code INTEGER"
         " NOT NULL, record TEXT NOT NULL)",
     };
@@ -67,6 +73,27 @@ bool DevDatabase::seed() {
         insertUser.addBindValue(user.value(QStringLiteral("mobile")).toString());
         insertUser.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
         if (!insertUser.exec()) {
+            db_.rollback();
+            return false;
+        }
+    }
+    QSqlQuery insertCompany(db_);
+    insertCompany.prepare(QStringLiteral("INSERT INTO companies (id, record) VALUES (?, ?)"));
+    for (const QJsonObject &company : DemoSeed::companies()) {
+        insertCompany.addBindValue(company.value(QStringLiteral("id")).toString());
+        insertCompany.addBindValue(QJsonDocument(company).toJson(QJsonDocument::Compact));
+        if (!insertCompany.exec()) {
+            db_.rollback();
+            return false;
+        }
+    }
+    QSqlQuery insertMembership(db_);
+    insertMembership.prepare(QStringLiteral("INSERT INTO memberships (company_id, user_id, role) VALUES (?, ?, ?)"));
+    for (const auto &membership : DemoSeed::memberships()) {
+        insertMembership.addBindValue(membership.companyId);
+        insertMembership.addBindValue(membership.userId);
+        insertMembership.addBindValue(membership.role);
+        if (!insertMembership.exec()) {
             db_.rollback();
             return false;
         }
@@ -113,6 +140,82 @@ QString DevDatabase::createSession(const QString &userId, const QString &deviceI
     query.addBindValue(deviceId);
     query.exec();
     return token;
+}
+
+void DevDatabase::endOtherSessions(const QString &userId, const QString &keptToken) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token <> ?"));
+    query.addBindValue(userId);
+    query.addBindValue(keptToken);
+    query.exec();
+}
+
+QString DevDatabase::storeCode(const QString &kind, const QString &mobile, const QString &code, int lifetimeSeconds) {
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("INSERT INTO codes (id, kind, mobile, code, expires_at) VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(kind);
+    query.addBindValue(mobile);
+    query.addBindValue(code);
+    query.addBindValue(QDateTime::currentSecsSinceEpoch() + lifetimeSeconds);
+    query.exec();
+    return id;
+}
+
+bool DevDatabase::consumeCode(const QString &kind, const QString &id, const QString &mobile, const QString &code) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT mobile, code, expires_at FROM codes WHERE id = ? AND kind = ?"));
+    query.addBindValue(id);
+    query.addBindValue(kind);
+    if (!query.exec() || !query.next()) {
+        return false;
+    }
+    const bool sameMobile = mobile.isNull() || query.value(0).toString() == mobile;
+    const bool sameCode = query.value(1).toString().compare(code, Qt::CaseInsensitive) == 0;
+    const bool valid = query.value(2).toLongLong() >= QDateTime::currentSecsSinceEpoch();
+    if (!(sameMobile && sameCode && valid)) {
+        return false;
+    }
+    QSqlQuery used(db_);
+    used.prepare(QStringLiteral("DELETE FROM codes WHERE id = ?"));
+    used.addBindValue(id);
+    used.exec();
+    return true;
+}
+
+QJsonArray DevDatabase::companiesOf(const QString &userId) const {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT c.record, m.role, (SELECT COUNT(*) FROM memberships x WHERE x.company_id = c.id)"
+                                 " FROM memberships m JOIN companies c ON c.id = m.company_id WHERE m.user_id = ?"
+                                 " ORDER BY c.id"));
+    query.addBindValue(userId);
+    QJsonArray companies;
+    if (query.exec()) {
+        while (query.next()) {
+            QJsonObject company = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
+            company.insert(QStringLiteral("role"), query.value(1).toString());
+            company.insert(QStringLiteral("totalPeople"), query.value(2).toInt());
+            companies.append(company);
+        }
+    }
+    return companies;
+}
+
+QJsonArray DevDatabase::membersOf(const QString &companyId) const {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT u.profile, m.role FROM memberships m JOIN users u ON u.id = m.user_id"
+                                 " WHERE m.company_id = ? ORDER BY m.role, u.id"));
+    query.addBindValue(companyId);
+    QJsonArray members;
+    if (query.exec()) {
+        while (query.next()) {
+            QJsonObject member = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
+            member.insert(QStringLiteral("role"), query.value(1).toString());
+            members.append(member);
+        }
+    }
+    return members;
 }
 
 std::optional<QString> DevDatabase::userIdForToken(const QString &token) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -15,9 +16,19 @@ public:
     std::optional<QJsonObject> userById(const QString &id) const;
     std::optional<QJsonObject> userByMobile(const QString &mobile) const;
 
-    // Opaque random tokens; a user may hold several sessions (one per device).
+    // Opaque random tokens. Signing in ends the account's other sessions.
     QString createSession(const QString &userId, const QString &deviceId);
     std::optional<QString> userIdForToken(const QString &token) const;
+    void endOtherSessions(const QString &userId, const QString &keptToken);
+
+    // Picture and SMS codes; each is used once and expires.
+    QString storeCode(const QString &kind, const QString &mobile, const QString &code, int lifetimeSeconds);
+    // True when the code with this id matches (letter case aside for pictures) and is still valid;
+    // a matching code is used up.
+    bool consumeCode(const QString &kind, const QString &id, const QString &mobile, const QString &code);
+
+    QJsonArray companiesOf(const QString &userId) const;
+    QJsonArray membersOf(const QString &companyId) const;
 
     struct VersionRow {
         int versionCode = 0;

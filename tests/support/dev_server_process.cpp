@@ -60,6 +60,23 @@ void DevServerProcess::setFault(const QString &path, QJsonObject fault) {
 
 void DevServerProcess::clearFaults() { call("DELETE", QStringLiteral("/dev/faults")); }
 
+QString DevServerProcess::lastSmsCode(const QString &mobile) {
+    const QRegularExpression line(QStringLiteral("SMS code for %1 \\([a-z0-9]*\\): (\\d{6})").arg(mobile));
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        process_.waitForReadyRead(100);
+        output_ += QString::fromUtf8(process_.readAllStandardOutput());
+        QRegularExpressionMatchIterator matches = line.globalMatch(output_);
+        QString last;
+        while (matches.hasNext()) {
+            last = matches.next().captured(1);
+        }
+        if (!last.isEmpty()) {
+            return last;
+        }
+    }
+    return QString();
+}
+
 QJsonObject DevServerProcess::signIn(const QString &mobile) {
     return call("POST", QStringLiteral("/dev/session?mobile=") + mobile).toObject().value(QStringLiteral("user")).toObject();
 }

@@ -22,10 +22,14 @@ public:
     // Signs a seeded user in and answers the user record with its "accessToken".
     QJsonObject signIn(const QString &mobile);
 
+    // The last SMS code the devserver printed for this mobile number (waits a little for it).
+    QString lastSmsCode(const QString &mobile);
+
     static inline const QString demoMobile = QStringLiteral("13800138000");
 
 private:
     QTemporaryDir dataDir_;
     QProcess process_;
     QString baseUrl_;
+    QString output_;
 };
