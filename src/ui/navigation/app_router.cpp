@@ -1,7 +1,9 @@
 #include "ui/navigation/app_router.h"
 
 #include "ui/navigation/message_page.h"
+#include "ui/pages/login/login_page.h"
 #include "ui/pages/login/splash_page.h"
+#include "ui/pages/root/tab_page.h"
 
 #include <QDebug>
 
@@ -37,10 +39,14 @@ QHash<QString, AppRouter::Entry> &AppRouter::table() {
         const ArgumentCheck noArgument = [](const QVariant &) { return true; };
         QHash<QString, Entry> table;
         table.insert(QStringLiteral("splash"), {Transition::none, noArgument, [](const QVariant &) {
-                                                    return static_cast<QWidget *>(new SplashPage());
+                                                    return static_cast<QWidget *>(SplashPage::create());
                                                 }});
-        table.insert(QStringLiteral("/"), {Transition::none, noArgument, {}});
-        table.insert(QStringLiteral("login"), {Transition::dialog, noArgument, {}});
+        table.insert(QStringLiteral("/"), {Transition::none, noArgument, [](const QVariant &) {
+                                               return static_cast<QWidget *>(TabPage::create());
+                                           }});
+        table.insert(QStringLiteral("login"), {Transition::dialog, noArgument, [](const QVariant &) {
+                                                   return static_cast<QWidget *>(LoginPage::create());
+                                               }});
         table.insert(QStringLiteral("register"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("externalMediationDetail"), {Transition::slide, anyRecord, {}});
         table.insert(QStringLiteral("addressList"), {Transition::slide, noArgument, {}});

@@ -1,22 +1,81 @@
 #include "ui/pages/login/splash_page.h"
 
-#include "config/build_config.h"
+#include "ui/navigation/app_router.h"
+#include "ui/pages/login/user_agree_dialog.h"
+#include "util/device.h"
+#include "util/sp_helper.h"
+#include "view_model/company_select_model.h"
+#include "view_model/user_model.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
-SplashPage::SplashPage(QWidget *parent) : QWidget(parent) {
+#include <qcoro/qcorosignal.h>
+
+namespace {
+
+QLabel *picture(const QString &resource, qreal scale, QWidget *parent) {
+    QPixmap pixmap(resource);
+    pixmap.setDevicePixelRatio(scale);
+    auto *label = new QLabel(parent);
+    label->setPixmap(pixmap);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+}  // namespace
+
+SplashPage::SplashPage(Dependencies dependencies, QWidget *parent)
+    : QWidget(parent), dependencies_(std::move(dependencies)) {
     setObjectName(QStringLiteral("splashPage"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#splashPage { background: white; }"));
-
-    auto *name = new QLabel(buildConfig().displayName, this);
-    name->setObjectName(QStringLiteral("splashTitle"));
-    name->setAlignment(Qt::AlignCenter);
-    name->setStyleSheet(QStringLiteral("color: #F51B1B; font-size: 28px; font-weight: bold;"));
-
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 164, 0, 28);
+    layout->addWidget(picture(QStringLiteral(":/images/img_splash_top.png"), 2, this));
     layout->addStretch();
-    layout->addWidget(name);
-    layout->addStretch();
+    layout->addWidget(picture(QStringLiteral(":/images/img_splash_bottom.png"), 2, this));
+    // The sequence starts after the first frame.
+    QTimer::singleShot(0, this, [this] { run(); });
+}
+
+SplashPage *SplashPage::create() {
+    return new SplashPage(Dependencies{UserModel::instance(), CompanySelectModel::instance(),
+                                       [] { QCoreApplication::exit(0); }});
+}
+
+QCoro::Task<> SplashPage::run() {
+    QPointer<SplashPage> self(this);
+    auto deps = dependencies_;  // the page may go while we wait
+    if (!SpHelper::getUserAgree()) {
+        auto *dialog = UserAgreeDialog::show(this, {});
+        const QVariant answer = co_await qCoro(dialog, &OverlayDialog::finished);
+        if (!answer.toBool()) {
+            if (deps.endProcess) {
+                deps.endProcess();
+            }
+            co_return;
+        }
+        SpHelper::setUserAgree();
+        if (self) {
+            Navigator::pushReplacementNamed(self, QStringLiteral("login"));
+        }
+        co_return;
+    }
+    bool signedIn = false;
+    if (deps.userModel->isLogin() && Device::isDesktop()) {
+        signedIn = co_await deps.userModel->autoLogin();
+    }
+    if (!self) {
+        co_return;
+    }
+    if (signedIn) {
+        deps.companies->preLoad();
+        Navigator::pushReplacementNamed(self, QStringLiteral("/"));
+    } else {
+        Navigator::pushReplacementNamed(self, QStringLiteral("login"));
+    }
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class CompanySelectModel;
+class QPushButton;
+
+// An area of the frame until its own page exists: its title and, where the area works for
+// an organization, the organization chip that opens the organization menu.
+class AreaPage : public QWidget {
+    Q_OBJECT
+public:
+    QString organizationText() const;
+    AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> companies, QWidget *parent = nullptr);
+
+private:
+    void showSelection();
+
+    std::shared_ptr<CompanySelectModel> companies_;
+    QPushButton *organization_ = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// One entry of the frame's side bar: the area's icon above its label, filled when selected,
+// with an optional red dot at its top right.
+class SideBarEntry : public QWidget {
+    Q_OBJECT
+public:
+    SideBarEntry(const QString &label, const QString &icon, std::function<void()> onTap, QWidget *parent = nullptr);
+
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    void setDot(bool dot);
+    bool hasDot() const { return dot_; }
+    QString label() const { return label_; }
+
+    QSize sizeHint() const override { return QSize(84, 70); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString label_;
+    QPixmap icon_;
+    std::function<void()> onTap_;
+    bool selected_ = false;
+    bool dot_ = false;
+};
