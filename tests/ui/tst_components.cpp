@@ -3,6 +3,8 @@
 #include "ui/components/list_cell_title.h"
 #include "ui/components/my_expansion_tile.h"
 #include "ui/components/my_step.h"
+#include "ui/components/sms_input_text_field.h"
+#include "ui/components/timer_text.h"
 #include "ui/view_state/view_model_host.h"
 #include "ui/view_state/view_state_view.h"
 #include "view_model/base/base_model.h"
@@ -100,6 +102,29 @@ private Q_SLOTS:
         QVERIFY(child->isVisible());
         tile.setExpanded(false);
         QCOMPARE(changes, (QList<bool>{true, false}));
+    }
+
+    void elapsedTime_data() {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("minutes only") << qint64(59) << "已等待0天0小时59分钟";
+        QTest::newRow("hours") << qint64(61) << "已等待0天1小时1分钟";
+        QTest::newRow("days") << qint64(3 * 24 * 60 + 5 * 60 + 7) << "已等待3天5小时7分钟";
+    }
+    void elapsedTime() {
+        QFETCH(qint64, minutes);
+        QFETCH(QString, text);
+        QCOMPARE(TimerText::elapsedText(QStringLiteral("已等待"), minutes), text);
+        TimerText none(QStringLiteral("已等待"), std::nullopt);
+        QCOMPARE(none.text(), QStringLiteral("已等待"));
+    }
+
+    void codeBoxesKeepSixDigits() {
+        QStringList changes;
+        SmsInputTextField boxes([&changes](const QString &text) { changes << text; });
+        QTest::keyClicks(boxes.field(), QStringLiteral("12a34567"));
+        QCOMPARE(boxes.text(), QStringLiteral("123456"));
+        QCOMPARE(changes.last(), QStringLiteral("123456"));
     }
 
     void hostFollowsTheModelState() {

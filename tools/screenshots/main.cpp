@@ -7,10 +7,33 @@
 #include "ui/dialog/center_alert.h"
 #include "ui/dialog/dialog_helper.h"
 #include "ui/components/refresh_list_view.h"
+#include "ui/dialog/company_select_dialog.h"
+#include "ui/navigation/app_router.h"
 #include "ui/navigation/message_page.h"
 #include "view_model/base/refresh_controller.h"
 #include "ui/navigation/root_window.h"
+#include "config/build_config.h"
+#include "manager/memory_credential_store.h"
+#include "manager/storage_keys.h"
+#include "manager/storage_manager.h"
+#include "net/service/user_service.h"
+#include "ui/dialog/center_alert.h"
+#include "ui/navigation/page_stack.h"
+#include "ui/pages/login/login_page.h"
+#include "ui/pages/login/update_dialog.h"
+#include "ui/pages/root/tab_page.h"
 #include "ui/style/theme.h"
+#include "view_model/company_select_model.h"
+#include "view_model/user_model.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+
+#include <qcoro/qcorotask.h>
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +75,86 @@ void shoot(const QString &name, const std::function<void(QWidget *)> &open) {
     save(&window, name);
 }
 
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Signs the first demo user in through the devserver's development endpoint.
+QJsonObject signInDemoUser() {
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(buildConfig().baseUrl() + QStringLiteral("/dev/session?mobile=13800138000")));
+    QNetworkReply *reply = network.post(request, QByteArray());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonObject data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data")).toObject();
+    reply->deleteLater();
+    return data.value(QStringLiteral("user")).toObject();
+}
+
+// A window with the main page stack, as the application has.
+struct AppWindow {
+    QWidget window;
+    PageStack *stack;
+    WindowFeedback feedback;
+    explicit AppWindow(QSize size) : stack(new PageStack(&window)), feedback(&window) {
+        window.resize(size);
+        stack->setGeometry(window.rect());
+        window.show();
+    }
+};
+
+void shootSignInPages() {
+    {
+        AppWindow app(QSize(1200, 760));
+        app.stack->push(AppRouter::generateRoute(QStringLiteral("splash")).page, PageStack::Transition::none);
+        wait(300);
+        save(&app.window, QStringLiteral("page_splash_consent"));
+    }
+    {
+        AppWindow app(QSize(1200, 760));
+        app.stack->push(LoginPage::create(), PageStack::Transition::none);
+        wait(600);
+        save(&app.window, QStringLiteral("page_login_landscape"));
+        app.window.resize(600, 900);
+        app.stack->setGeometry(app.window.rect());
+        save(&app.window, QStringLiteral("page_login_portrait"));
+    }
+    shoot(QStringLiteral("dialog_update"), [](QWidget *window) {
+        AppRemoteVersionInfo info;
+        info.hasUpdate = true;
+        info.path = QStringLiteral("https://mediate.chenglan.cn/download");
+        info.content = QStringLiteral("1. 案件列表加载更快\n2. 还款记录支持按月份筛选\n3. 修复若干已知问题");
+        UpdateDialog::show(window, info);
+    });
+}
+
+void shootFrame() {
+    StorageManager::putObject(StorageKeys::user, signInDemoUser());
+    AppWindow app(QSize(1200, 760));
+    CompanySelectModel::instance()->preLoad();
+    wait(500);
+    auto *frame = TabPage::create();
+    app.stack->push(frame, PageStack::Transition::none);
+    wait(300);
+    for (int index = 0; index < TabPage::areaCount; ++index) {
+        frame->changeSelectPage(index);
+        wait(300);
+        save(&app.window, QStringLiteral("frame_area_%1").arg(index));
+    }
+    frame->changeSelectPage(0);
+    wait(300);
+    if (QMenu *menu = CompanySelectDialog::show(frame->areaStack(0)->top(), *CompanySelectModel::instance())) {
+        wait(300);
+        save(menu, QStringLiteral("menu_organization"));
+        menu->close();
+    }
+    frame->showSecurityAlert(QStringLiteral("该账号已在其他设备上登录，请重新登录！"));
+    save(&app.window, QStringLiteral("frame_security_alert"));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -59,12 +162,14 @@ int main(int argc, char *argv[]) {
     Theme::apply(application);
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outputDir);
+    buildConfig().hosts.applyOverrides(QApplication::arguments());
+    buildConfig().flavor = Flavor::production;
+    QTemporaryDir settings;
+    QCoro::waitFor(StorageManager::init(StorageManager::Options{
+        settings.filePath(QStringLiteral("settings.ini")), std::make_shared<MemoryCredentialStore>()}));
+    shootSignInPages();
+    shootFrame();
 
-    {
-        RootWindow root;
-        root.show();
-        save(&root, QStringLiteral("page_splash"));
-    }
     {
         GalleryPage gallery;
         gallery.resize(1200, 900);

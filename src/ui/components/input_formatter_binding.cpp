@@ -11,10 +11,11 @@ InputFormatterBinding::InputFormatterBinding(QLineEdit *edit,
                                              std::vector<std::shared_ptr<TextInputFormatter>> formatters)
     : QObject(edit), edit_(edit), formatters_(std::move(formatters)), accepted_(edit->text()) {
     connect(edit, &QLineEdit::textEdited, this, &InputFormatterBinding::onTextEdited);
-    // Text set by the program is taken as it is.
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+    // Text set by the program is taken as it is. The field's current text is read rather than
+    // the signal's: QLineEdit reports an edit's raw text after a formatter already replaced it.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
         if (!edit_->isModified()) {
-            accepted_ = text;
+            accepted_ = edit_->text();
         }
     });
 }

@@ -23,10 +23,11 @@ SmsInputTextField::SmsInputTextField(std::function<void(const QString &)> onChan
     field_->setStyleSheet(QStringLiteral("color: transparent; background: transparent; border: none;"));
     field_->setInputMethodHints(Qt::ImhDigitsOnly);
     InputFormatterBinding::attach(field_, InputTypeRule::formatters(InputType::number, boxes));
-    connect(field_, &QLineEdit::textChanged, this, [this, onChanged = std::move(onChanged)](const QString &text) {
+    // The field's current text, not the signal's: a formatter may have replaced it already.
+    connect(field_, &QLineEdit::textChanged, this, [this, onChanged = std::move(onChanged)] {
         update();
         if (onChanged) {
-            onChanged(text);
+            onChanged(field_->text());
         }
     });
 }

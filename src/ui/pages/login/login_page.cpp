@@ -60,14 +60,9 @@ LoginPage::LoginPage(Dependencies dependencies, QWidget *parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#loginPage { background: white; }"));
 
-    auto *outer = new QHBoxLayout(this);
-    layout_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    layout_->setSpacing(60);
-    layout_->addWidget(buildBrand(), 0, Qt::AlignCenter);
-    layout_->addWidget(buildForm(), 0, Qt::AlignCenter);
-    outer->addStretch();
-    outer->addLayout(layout_);
-    outer->addStretch();
+    brand_ = buildBrand();
+    form_ = buildForm();
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
 
     connect(model_.get(), &BaseModel::changed, this, &LoginPage::showModel);
     applyShape();
@@ -103,7 +98,8 @@ QWidget *LoginPage::buildBrand() {
 QWidget *LoginPage::buildForm() {
     auto *form = new QWidget(this);
     form->setObjectName(QStringLiteral("loginForm"));
-    form->setFixedWidth(420);
+    form->setMaximumWidth(420);
+    form->setMinimumWidth(300);
 
     mobile_ = formField(QStringLiteral("请输入手机号"), form, QStringLiteral("mobileField"));
     mobile_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -166,8 +162,25 @@ QWidget *LoginPage::buildForm() {
 // Portrait when taller than wide; the same widgets move, so the typed text stays.
 void LoginPage::applyShape() {
     portrait_ = height() > width();
-    layout_->setDirection(portrait_ ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    layout_->setSpacing(portrait_ ? 30 : 80);
+    while (layout_->count() > 0) {
+        delete layout_->takeAt(0);  // only the layout items; the widgets stay
+    }
+    if (portrait_) {
+        layout_->setDirection(QBoxLayout::TopToBottom);
+        layout_->setContentsMargins(16, 60, 16, 16);
+        layout_->addWidget(brand_, 0, Qt::AlignHCenter);
+        layout_->addSpacing(30);
+        layout_->addWidget(form_, 0, Qt::AlignHCenter);
+        layout_->addStretch();
+    } else {
+        layout_->setDirection(QBoxLayout::LeftToRight);
+        layout_->setContentsMargins(16, 16, 16, 16);
+        layout_->addStretch();
+        layout_->addWidget(brand_, 0, Qt::AlignVCenter);
+        layout_->addSpacing(80);
+        layout_->addWidget(form_, 0, Qt::AlignVCenter);
+        layout_->addStretch();
+    }
     brandName_->setText(portrait_ ? buildConfig().displayName : buildConfig().displayName + QStringLiteral("端"));
 }
 

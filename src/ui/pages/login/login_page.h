@@ -52,6 +52,8 @@ private:
     Dependencies dependencies_;
     std::shared_ptr<LoginModel> model_;
     QBoxLayout *layout_ = nullptr;
+    QWidget *brand_ = nullptr;
+    QWidget *form_ = nullptr;
     QLabel *brandName_ = nullptr;
     QLineEdit *mobile_ = nullptr;
     QLineEdit *pictureCode_ = nullptr;

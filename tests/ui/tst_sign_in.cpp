@@ -1,0 +1,251 @@
+#include "config/build_config.h"
+#include "manager/event_bus.h"
+#include "manager/storage_keys.h"
+#include "manager/storage_manager.h"
+#include "net/api/api_client.h"
+#include "net/service/user_service.h"
+#include "support/dev_server_process.h"
+#include "support/recording_feedback.h"
+#include "support/test_storage.h"
+#include "ui/components/sms_code_btn.h"
+#include "ui/dialog/center_alert.h"
+#include "ui/navigation/app_router.h"
+#include "ui/navigation/page_stack.h"
+#include "ui/pages/login/login_page.h"
+#include "ui/pages/login/splash_page.h"
+#include "ui/pages/login/user_agree_dialog.h"
+#include "ui/pages/root/side_bar_entry.h"
+#include "ui/pages/root/tab_page.h"
+#include "ui/pages/root/watermark_overlay.h"
+#include "util/sp_helper.h"
+#include "view_model/company_select_model.h"
+#include "view_model/login_model.h"
+#include "view_model/user_model.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestSignIn : public QObject {
+    Q_OBJECT
+
+private:
+    DevServerProcess server_;
+    std::unique_ptr<TestStorage> storage_;
+    std::unique_ptr<QWidget> window_;
+    PageStack *stack_ = nullptr;
+    std::unique_ptr<RecordingFeedback> feedback_;
+
+    template <typename T>
+    T *find(const QString &name) {
+        return window_->findChild<T *>(name);
+    }
+
+    LoginPage *openLogin() {
+        stack_->push(AppRouter::generateRoute(QStringLiteral("login")).page, PageStack::Transition::none);
+        auto *page = qobject_cast<LoginPage *>(stack_->top());
+        if (page) {  // the first picture arrives
+            [[maybe_unused]] const bool loaded =
+                QTest::qWaitFor([page] { return page->model()->imgCodeImage().has_value(); }, 5000);
+        }
+        return page;
+    }
+
+    std::shared_ptr<CompanySelectModel> countingCompanies(int *loads) {
+        return std::make_shared<CompanySelectModel>([loads]() -> QCoro::Task<QList<Company>> {
+            ++*loads;
+            co_return QList<Company>();
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(server_.start());
+        buildConfig().hosts.productionBaseUrl = server_.baseUrl();
+        buildConfig().flavor = Flavor::production;
+    }
+
+    void init() {
+        storage_ = std::make_unique<TestStorage>();
+        feedback_ = std::make_unique<RecordingFeedback>();
+        window_ = std::make_unique<QWidget>();
+        window_->resize(1100, 700);
+        stack_ = new PageStack(window_.get());
+        stack_->resize(window_->size());
+        window_->show();
+    }
+
+    void cleanup() {
+        window_.reset();
+        feedback_.reset();
+        storage_.reset();
+        CompanySelectModel::instance()->reset();
+    }
+
+    void emptyFieldsAreNamedInOrder() {
+        LoginPage *page = openLogin();
+        QVERIFY(page);
+        auto *login = find<QPushButton>(QStringLiteral("loginButton"));
+        QTest::mouseClick(login, Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::mouseClick(login, Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("pictureCodeField")), QStringLiteral("abcd"));
+        QTest::mouseClick(login, Qt::LeftButton);
+        QCOMPARE(feedback_->shown, (QStringList{QStringLiteral("info:请输入手机号！"), QStringLiteral("info:请输入图形验证码！"),
+                                                QStringLiteral("info:请输入手机验证码！")}));
+    }
+
+    void smsButtonChecksBeforeSending() {
+        LoginPage *page = openLogin();
+        auto *sms = find<SmsCodeBtn>(QStringLiteral("smsCodeButton"));
+        QTest::mouseClick(sms, Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("pictureCodeField")), QStringLiteral("!!!!"));
+        QTest::mouseClick(sms, Qt::LeftButton);
+        QCOMPARE(feedback_->shown, (QStringList{QStringLiteral("toast:请输入手机号！"), QStringLiteral("toast:请输入正确的图形验证码！")}));
+        QCOMPARE(page->model()->codeId(), QString());  // nothing was sent
+    }
+
+    void countdownDisablesTheButton() {
+        LoginPage *page = openLogin();
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        find<QLineEdit>(QStringLiteral("pictureCodeField"))->setText(page->model()->imgCode().toLower());
+        auto *sms = find<SmsCodeBtn>(QStringLiteral("smsCodeButton"));
+        QTest::mouseClick(sms, Qt::LeftButton);
+        QTRY_COMPARE(sms->secondsLeft(), 60);
+        QVERIFY(!sms->isEnabled());
+        QCOMPARE(sms->text(), QStringLiteral("获取验证码（60 s）"));
+        const QString codeId = page->model()->codeId();
+        QTest::mouseClick(sms, Qt::LeftButton);
+        QTRY_COMPARE(sms->secondsLeft(), 59);
+        QCOMPARE(page->model()->codeId(), codeId);
+    }
+
+    void threeFailuresReplaceThePicture() {
+        LoginPage *page = openLogin();
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("pictureCodeField")), QStringLiteral("zzzz"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("smsCodeField")), QStringLiteral("000000"));
+        const QString firstPicture = page->model()->imgCodeId();
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            QTest::keyClick(find<QLineEdit>(QStringLiteral("smsCodeField")), Qt::Key_Return);
+            QTRY_VERIFY(!page->model()->isBusy());
+        }
+        QTRY_VERIFY(page->model()->imgCodeId() != firstPicture);
+        QTRY_VERIFY(feedback_->shown.contains(QStringLiteral("toast:图形验证码错误或已过期")));
+    }
+
+    void successEntersTheFrame() {
+        LoginPage *page = openLogin();
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        find<QLineEdit>(QStringLiteral("pictureCodeField"))->setText(page->model()->imgCode());
+        QTest::mouseClick(find<SmsCodeBtn>(QStringLiteral("smsCodeButton")), Qt::LeftButton);
+        QTRY_VERIFY(!page->model()->codeId().isEmpty());
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("smsCodeField")), server_.lastSmsCode(DevServerProcess::demoMobile));
+        QTest::keyClick(find<QLineEdit>(QStringLiteral("smsCodeField")), Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<TabPage *>(stack_->top()));
+        QCOMPARE(stack_->depth(), 1);
+        QVERIFY(feedback_->shown.contains(QStringLiteral("success:登录成功")));
+        QCOMPARE(StorageManager::getString(StorageKeys::loginName), DevServerProcess::demoMobile);
+        QVERIFY(!SpHelper::getUserToken().isEmpty());
+    }
+
+    void consentLeadsToLoginEvenWithAStoredUser() {
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        bool ended = false;
+        auto users = std::make_shared<UserModel>(UserService::instance());
+        stack_->push(new SplashPage({users, CompanySelectModel::instance(), [&ended] { ended = true; }}),
+                     PageStack::Transition::none);
+        QTRY_VERIFY(find<UserAgreeDialog>(QStringLiteral("userAgreeDialog")));
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("agreeAccept")), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<LoginPage *>(stack_->top()));
+        QVERIFY(SpHelper::getUserAgree());
+        QVERIFY(!ended);
+    }
+
+    void decliningEndsTheProcess() {
+        bool ended = false;
+        auto users = std::make_shared<UserModel>(UserService::instance());
+        stack_->push(new SplashPage({users, CompanySelectModel::instance(), [&ended] { ended = true; }}),
+                     PageStack::Transition::none);
+        QTRY_VERIFY(find<UserAgreeDialog>(QStringLiteral("userAgreeDialog")));
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("agreeDecline")), Qt::LeftButton);
+        QTRY_VERIFY(ended);
+        QVERIFY(!SpHelper::getUserAgree());
+    }
+
+    void storedUserEntersTheFrame() {
+        SpHelper::setUserAgree();
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        auto users = std::make_shared<UserModel>(UserService::instance());
+        stack_->push(new SplashPage({users, CompanySelectModel::instance(), {}}), PageStack::Transition::none);
+        QTRY_VERIFY(qobject_cast<TabPage *>(stack_->top()));
+    }
+
+    void unreachableBackendLeadsToLogin() {
+        SpHelper::setUserAgree();
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        ApiClient nowhere(QStringLiteral("http://127.0.0.1:9/api"));
+        UserService service(nowhere);
+        auto users = std::make_shared<UserModel>(service);
+        stack_->push(new SplashPage({users, CompanySelectModel::instance(), {}}), PageStack::Transition::none);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginPage *>(stack_->top()), 16000);
+    }
+
+    void watermarkFollowsTheCaseArea() {
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        int loads = 0;
+        auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads)});
+        stack_->push(frame, PageStack::Transition::none);
+        frame->changeSelectPage(1);
+        frame->changeSelectPage(1);
+        QCOMPARE(window_->findChildren<WatermarkOverlay *>().size(), 1);
+        QCOMPARE(frame->watermark()->text(), QStringLiteral("林清岚 8000"));
+        QVERIFY(frame->watermark()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        frame->changeSelectPage(3);
+        QTRY_COMPARE(window_->findChildren<WatermarkOverlay *>().size(), 0);
+        QCOMPARE(loads, 2);  // areas 1 and 1 reload, area 3 does not
+        frame->changeSelectPage(4);
+        frame->changeSelectPage(0);
+        frame->changeSelectPage(2);
+        QCOMPARE(loads, 4);
+        QVERIFY(frame->entry(2)->isSelected());
+    }
+
+    void watermarkText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("eleven digits") << "林清岚" << "13800138000" << "林清岚 8000";
+        QTest::newRow("other length") << "周明远" << "0571-8888" << "周明远 0571-8888";
+        QTest::newRow("no name") << "" << "13800138000" << " 8000";
+    }
+    void watermarkText() {
+        QFETCH(QString, name);
+        QFETCH(QString, mobile);
+        QFETCH(QString, text);
+        QCOMPARE(WatermarkOverlay::textFor(name, mobile), text);
+    }
+
+    void severalUnauthorizedShowOneAlertThenLogin() {
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        stack_->push(new QWidget(), PageStack::Transition::none);  // the splash below the frame
+        int loads = 0;
+        auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads)});
+        stack_->push(frame, PageStack::Transition::none);
+        EventBus::instance().commit(EventBus::logout, QStringLiteral("登录状态已失效，请重新登录"));
+        EventBus::instance().commit(EventBus::logout, QStringLiteral("登录状态已失效，请重新登录"));
+        EventBus::instance().commit(EventBus::logout);
+        QCOMPARE(window_->findChildren<CenterAlert *>().size(), 1);
+        QVERIFY(qobject_cast<TabPage *>(stack_->top()));
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("alertConfirm")), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<LoginPage *>(stack_->top()));
+        QCOMPARE(stack_->depth(), 1);
+        QVERIFY(!SpHelper::getUserJson());
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "tst_sign_in.moc"
