@@ -142,12 +142,23 @@ QString DevDatabase::createSession(const QString &userId, const QString &deviceI
     return token;
 }
 
-void DevDatabase::endOtherSessions(const QString &userId, const QString &keptToken) {
+QStringList DevDatabase::endOtherSessions(const QString &userId, const QString &keptToken) {
+    QStringList ended;
+    QSqlQuery others(db_);
+    others.prepare(QStringLiteral("SELECT token FROM sessions WHERE user_id = ? AND token <> ?"));
+    others.addBindValue(userId);
+    others.addBindValue(keptToken);
+    if (others.exec()) {
+        while (others.next()) {
+            ended.append(others.value(0).toString());
+        }
+    }
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("DELETE FROM sessions WHERE user_id = ? AND token <> ?"));
     query.addBindValue(userId);
     query.addBindValue(keptToken);
     query.exec();
+    return ended;
 }
 
 QString DevDatabase::storeCode(const QString &kind, const QString &mobile, const QString &code, int lifetimeSeconds) {

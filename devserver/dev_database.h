@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,7 +20,8 @@ public:
     // Opaque random tokens. Signing in ends the account's other sessions.
     QString createSession(const QString &userId, const QString &deviceId);
     std::optional<QString> userIdForToken(const QString &token) const;
-    void endOtherSessions(const QString &userId, const QString &keptToken);
+    // Answers the tokens that stopped working.
+    QStringList endOtherSessions(const QString &userId, const QString &keptToken);
 
     // Picture and SMS codes; each is used once and expires.
     QString storeCode(const QString &kind, const QString &mobile, const QString &code, int lifetimeSeconds);

@@ -5,17 +5,29 @@
 #include "routes/version_routes.h"
 
 #include <QHttpServerRequest>
+#include <QJsonObject>
+#include <QWebSocket>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
 DevServer::DevServer(DevDatabase &database, Options options, QObject *parent)
-    : QAbstractHttpServer(parent), database_(database) {
-    UserRoutes::install(router_, database_);
+    : QAbstractHttpServer(parent), database_(database), broker_(database, options.heartBeatMs) {
+    UserRoutes::install(router_, database_, [this](const QStringList &endedTokens) {
+        // The account signed in again: its earlier sessions are told to sign out.
+        for (const QString &token : endedTokens) {
+            broker_.pushToToken(token, QJsonObject{{QStringLiteral("command"), QStringLiteral("1010101")}});
+        }
+    });
     VersionRoutes::install(router_, database_);
     if (options.devEndpoints) {
-        DevRoutes::install(router_, database_, faults_);
+        DevRoutes::install(router_, database_, faults_, broker_);
     }
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+        while (hasPendingWebSocketConnections()) {
+            broker_.accept(nextPendingWebSocketConnection());
+        }
+    });
 }
 
 DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
@@ -48,6 +60,9 @@ DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
 }
 
 bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+    if (request.url().path() == QLatin1String(socketPath)) {
+        return true;  // the upgrade to WebSocket goes on by itself; nothing may be written here
+    }
     DevRequest devRequest = toDevRequest(request);
     const std::optional<Fault> fault = faults_.find(devRequest.path);
     if (fault && fault->delayMs > 0) {

@@ -3,6 +3,7 @@
 #include "dev_database.h"
 #include "dev_router.h"
 #include "fault_injector.h"
+#include "stomp_broker.h"
 
 #include <QAbstractHttpServer>
 
@@ -15,6 +16,7 @@ class DevServer : public QAbstractHttpServer {
 public:
     struct Options {
         bool devEndpoints = false;
+        int heartBeatMs = 5000;
     };
 
     DevServer(DevDatabase &database, Options options, QObject *parent = nullptr);
@@ -24,6 +26,7 @@ public:
     DevDatabase &database() { return database_; }
 
     static constexpr const char *apiPrefix = "/api";
+    static constexpr const char *socketPath = "/api/web-socket/ws";
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -38,4 +41,5 @@ private:
     DevDatabase &database_;
     DevRouter router_;
     FaultInjector faults_;
+    StompBroker broker_;
 };

@@ -30,7 +30,10 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption addressFileOption(QStringLiteral("address-file"),
                                                QStringLiteral("Write the base URL to this file once listening."),
                                                QStringLiteral("file"));
-    parser.addOptions({portOption, dataOption, reseedOption, faultOption, devOption, addressFileOption});
+    const QCommandLineOption heartBeatOption(QStringLiteral("heartbeat-ms"),
+                                             QStringLiteral("STOMP heart-beat interval of the broker (0: none)."),
+                                             QStringLiteral("ms"), QStringLiteral("5000"));
+    parser.addOptions({portOption, dataOption, reseedOption, faultOption, devOption, addressFileOption, heartBeatOption});
     parser.process(application);
 
     DevDatabase database;
@@ -40,7 +43,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    DevServer server(database, DevServer::Options{parser.isSet(devOption)});
+    DevServer server(database, DevServer::Options{parser.isSet(devOption), parser.value(heartBeatOption).toInt()});
     for (const QString &spec : parser.values(faultOption)) {
         if (!server.faults().addFromSpec(spec)) {
             std::fprintf(stderr, "devserver: bad fault \"%s\"\n", qPrintable(spec));

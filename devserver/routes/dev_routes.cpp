@@ -3,10 +3,28 @@
 #include "dev_database.h"
 #include "dev_router.h"
 #include "fault_injector.h"
+#include "stomp_broker.h"
 
 namespace DevRoutes {
 
-void install(DevRouter &router, DevDatabase &database, FaultInjector &faults) {
+void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, StompBroker &broker) {
+    // Pushes a notice to a user's connections: query "mobile" and "command"; answers how many got it.
+    router.add("POST", QStringLiteral("/dev/notices"), DevRouter::Access::open, [&database, &broker](const DevRequest &request) {
+        const auto user = database.userByMobile(request.param(QStringLiteral("mobile")));
+        if (!user) {
+            return DevResponse::fail(QStringLiteral("该手机号未注册"));
+        }
+        QJsonObject notice = request.json().toObject();
+        notice.insert(QStringLiteral("command"), request.param(QStringLiteral("command")));
+        return DevResponse::ok(broker.pushToUser(user->value(QStringLiteral("id")).toString(), notice));
+    });
+    router.add("DELETE", QStringLiteral("/dev/sockets"), DevRouter::Access::open, [&broker](const DevRequest &) {
+        broker.dropAll();
+        return DevResponse::ok();
+    });
+    router.add("GET", QStringLiteral("/dev/stomp-frames"), DevRouter::Access::open,
+               [&broker](const DevRequest &) { return DevResponse::ok(broker.receivedFrames()); });
+
     // Signs a seeded user in without codes: {"token", "user"}.
     router.add("POST", QStringLiteral("/dev/session"), DevRouter::Access::open, [&database](const DevRequest &request) {
         const auto user = database.userByMobile(request.param(QStringLiteral("mobile")));

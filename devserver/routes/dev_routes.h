@@ -3,8 +3,9 @@
 class DevRouter;
 class DevDatabase;
 class FaultInjector;
+class StompBroker;
 
 // "/dev": what the backend's own staff and the tests do (sessions, faults). Only with --dev-endpoints.
 namespace DevRoutes {
-void install(DevRouter &router, DevDatabase &database, FaultInjector &faults);
+void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, StompBroker &broker);
 }

@@ -58,7 +58,9 @@ DevResponse smsCode(DevDatabase &database, const DevRequest &request) {
     return DevResponse::ok(QJsonObject{{QStringLiteral("id"), id}});
 }
 
-DevResponse login(DevDatabase &database, const DevRequest &request) {
+using SessionsEnded = std::function<void(const QStringList &)>;
+
+DevResponse login(DevDatabase &database, const DevRequest &request, const SessionsEnded &sessionsEnded) {
     const QString mobile = request.param(QStringLiteral("mobile"));
     if (!database.consumeCode(QStringLiteral("picture"), request.param(QStringLiteral("imgCodeId")), QString(),
                               request.param(QStringLiteral("imgCode")))) {
@@ -74,24 +76,24 @@ DevResponse login(DevDatabase &database, const DevRequest &request) {
     }
     const QString userId = user->value(QStringLiteral("id")).toString();
     const QString token = database.createSession(userId, request.param(QStringLiteral("deviceId")));
-    database.endOtherSessions(userId, token);
+    sessionsEnded(database.endOtherSessions(userId, token));
     return signedInUser(database, userId, token);
 }
 
 // A fresh token for the signed-in account; the old one stops working.
-DevResponse fastLogin(DevDatabase &database, const DevRequest &request) {
+DevResponse fastLogin(DevDatabase &database, const DevRequest &request, const SessionsEnded &sessionsEnded) {
     const auto user = database.userById(request.userId);
     if (!user || user->value(QStringLiteral("mobile")).toString() != request.param(QStringLiteral("mobile"))) {
         return DevResponse::unauthorized();
     }
     const QString token = database.createSession(request.userId, request.param(QStringLiteral("deviceId")));
-    database.endOtherSessions(request.userId, token);
+    sessionsEnded(database.endOtherSessions(request.userId, token));
     return signedInUser(database, request.userId, token);
 }
 
 }  // namespace
 
-void install(DevRouter &router, DevDatabase &database) {
+void install(DevRouter &router, DevDatabase &database, SessionsEnded sessionsEnded) {
     using Access = DevRouter::Access;
     router.add("GET", QStringLiteral("/user-service/employeeI/getEmployeeInfo"), Access::signedIn,
                [&database](const DevRequest &request) {
@@ -110,9 +112,9 @@ void install(DevRouter &router, DevDatabase &database) {
     router.add("POST", QStringLiteral("/user-service/employeeAppI/getVCode"), Access::open,
                [&database](const DevRequest &request) { return smsCode(database, request); });
     router.add("POST", QStringLiteral("/user-service/employeeAppI/peopleMediateLoginWithCode"), Access::open,
-               [&database](const DevRequest &request) { return login(database, request); });
+               [&database, sessionsEnded](const DevRequest &request) { return login(database, request, sessionsEnded); });
     router.add("GET", QStringLiteral("/user-service/employeeAppI/peopleMediateFastLogin"), Access::signedIn,
-               [&database](const DevRequest &request) { return fastLogin(database, request); });
+               [&database, sessionsEnded](const DevRequest &request) { return fastLogin(database, request, sessionsEnded); });
     router.add("GET", QStringLiteral("/user-service/companyI/getLoginUserFirmAndMediationOrg"), Access::signedIn,
                [&database](const DevRequest &request) { return DevResponse::ok(database.companiesOf(request.userId)); });
     router.add("GET", QStringLiteral("/user-service/employeeI/findByCompanyId/"), Access::signedIn,

@@ -16,10 +16,11 @@ DevServerProcess::~DevServerProcess() {
     }
 }
 
-bool DevServerProcess::start() {
+bool DevServerProcess::start(const QStringList &extraArguments) {
     process_.setProgram(QStringLiteral(CHENGLAN_DEVSERVER_PATH));
-    process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
-                           dataDir_.path(), QStringLiteral("--dev-endpoints")});
+    process_.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+                                      dataDir_.path(), QStringLiteral("--dev-endpoints")} +
+                          extraArguments);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
     if (!process_.waitForStarted(5000)) {

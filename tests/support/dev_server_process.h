@@ -12,7 +12,7 @@ public:
     DevServerProcess();
     ~DevServerProcess();
 
-    bool start();
+    bool start(const QStringList &extraArguments = {});
     QString baseUrl() const { return baseUrl_; }
 
     // Development endpoints, called synchronously.

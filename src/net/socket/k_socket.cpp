@@ -1,0 +1,69 @@
+#include "net/socket/k_socket.h"
+
+#include "config/build_config.h"
+#include "util/platform_utils.h"
+#include "util/sp_helper.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+KSocket &KSocket::instance() {
+    static KSocket socket;
+    return socket;
+}
+
+QString KSocket::identity(const QString &userId, const QString &deviceId) {
+    return QStringLiteral("lawyerApp_") + userId + QLatin1Char('_') + deviceId;
+}
+
+void KSocket::init(Listener listener, StompSettings timing) {
+    listener_ = std::move(listener);
+    const QString userId = identity(SpHelper::getUserId(), PlatformUtils::getDeviceId());
+    qDebug().noquote() << QStringLiteral("KSocket userId:") + userId;
+
+    StompSettings settings = timing;
+    settings.url = QUrl(buildConfig().socketUrl());
+    settings.connectHeaders = {{"userId", userId.toUtf8()}, {"Authorization", SpHelper::getUserToken().toUtf8()}};
+    settings.handshakeHeaders = {{"userId", userId.toUtf8()}};
+    if (client_) {
+        client_->deactivate();  // the earlier connection ends with its frame
+    }
+    client_ = std::make_unique<StompClient>(settings);
+    StompClient *client = client_.get();
+    client->beforeConnect = [] { qDebug().noquote() << QStringLiteral("KSocket waiting to connect..."); };
+    client->onConnecting = [] { qDebug().noquote() << QStringLiteral("KSocket connecting..."); };
+    client->onWebSocketError = [](const QString &error) {
+        qDebug().noquote() << QStringLiteral("KSocket onWebSocketError:") + error;
+    };
+    client->onConnect = [this, client] {
+        qDebug().noquote() << QStringLiteral("KSocket connect success ");
+        client->subscribe(noticeDestination, [this](const StompFrame &frame) { handleNotice(frame.body); });
+    };
+    client->activate();
+}
+
+bool KSocket::handleNotice(const QByteArray &body) const {
+    qDebug().noquote() << QStringLiteral("KSocket frame: ") + QString::fromUtf8(body);
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonValue command = document.object().value(QStringLiteral("command"));
+    if (!document.isObject() || !command.isString()) {
+        qDebug().noquote() << QStringLiteral("KSocket error") << "the notice has no text \"command\"";
+        return false;
+    }
+    try {
+        if (listener_) {
+            listener_(covertSocketCmd(command.toString()));
+        }
+    } catch (const std::exception &error) {
+        qDebug().noquote() << QStringLiteral("KSocket error") << error.what();
+        return false;
+    }
+    return true;
+}
+
+void KSocket::deactivate() {
+    if (client_) {
+        client_->deactivate();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "net/socket/socket_cmd.h"
+#include "net/socket/stomp_client.h"
+
+#include <functional>
+#include <memory>
+
+// The one realtime connection of the signed-in user: subscribes to the notice queue and
+// hands each notice's command to the listener.
+class KSocket {
+public:
+    using Listener = std::function<void(SocketCmd)>;
+
+    static KSocket &instance();
+
+    // Opens a new connection (replacing any earlier client) with the signed-in identity.
+    void init(Listener listener, StompSettings timing = StompSettings());
+    void deactivate();
+    StompClient *client() const { return client_.get(); }
+
+    // "lawyerApp_" + user id + "_" + device id.
+    static QString identity(const QString &userId, const QString &deviceId);
+    // Reads one notice body; false (after logging) when it cannot be read.
+    bool handleNotice(const QByteArray &body) const;
+
+    static inline const QByteArray noticeDestination = "/user/exchange/stompUser/stompUserNotice";
+
+private:
+    Listener listener_;
+    std::unique_ptr<StompClient> client_;
+};

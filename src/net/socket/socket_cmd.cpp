@@ -1,0 +1,11 @@
+#include "net/socket/socket_cmd.h"
+
+SocketCmd covertSocketCmd(const QString &command) {
+    if (command == QLatin1String("1020202")) {
+        return SocketCmd::joinOrgan;
+    }
+    if (command == QLatin1String("1010101")) {
+        return SocketCmd::offline;
+    }
+    return SocketCmd::unknown;
+}
