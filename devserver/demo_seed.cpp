@@ -74,3 +74,31 @@ QList<DemoSeed::Version> DemoSeed::versions() {
     };
     return {Version{QStringLiteral("3"), QString(), 5, desktop}, Version{QStringLiteral("4"), QString(), 5, desktop}};
 }
+
+QList<QPair<QString, QJsonObject>> DemoSeed::messages() {
+    const auto notice = [](const char *command, const char *title, const QJsonValue &content, const char *time) {
+        return QJsonObject{{QStringLiteral("command"), QString::fromLatin1(command)},
+                           {QStringLiteral("title"), QString::fromUtf8(title)},
+                           {QStringLiteral("content"), content},
+                           {QStringLiteral("createTime"), QString::fromLatin1(time)},
+                           {QStringLiteral("sendType"), QStringLiteral("1")}};
+    };
+    const QString user = QStringLiteral("u1001");
+    QList<QPair<QString, QJsonObject>> list;
+    list.append({user, notice("101", "系统维护通知", QJsonObject{{QStringLiteral("维护时间"), QStringLiteral("周六 22:00-24:00")}},
+                              "2026-12-01 09:00:00")});
+    list.append({user, notice("1020101", "有新的成员申请加入机构",
+                              QStringLiteral("{\"申请人\":\"陈晓雯\",\"extras\":{\"companyId\":\"c2001\"}}"),
+                              "2026-12-03 10:21:05")});
+    list.append({user, notice("1020202", "您已加入杭州市西湖区人民调解委员会",
+                              QJsonObject{{QStringLiteral("机构"), QStringLiteral("杭州市西湖区人民调解委员会")}}, "2026-12-05 14:02:11")});
+    list.append({user, notice("1030101", "案件审核通过", QJsonObject{{QStringLiteral("案件编号"), QStringLiteral("(2026)浙0106民调字第0312号")}},
+                              "2026-12-08 16:45:30")});
+    list.append({user, notice("1030301", "债务人已还款", QStringLiteral("债务人张某某已还款 3,000.00 元"), "2026-12-10 08:15:00")});
+    list.append({user, notice("1020305", "提现申请已受理", QJsonObject{{QStringLiteral("金额"), QStringLiteral("1,250.00元")}},
+                              "2026-12-11 11:11:11")});
+    list.append({user, notice("CL0201", "开庭提醒", QJsonObject{{QStringLiteral("开庭时间"), QStringLiteral("2026-12-20 09:30")}},
+                              "2026-12-12 09:00:00")});
+    list.append({user, notice("999", "平台活动", QJsonValue(QJsonValue::Null), "2026-12-13 19:30:00")});
+    return list;
+}

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // The believable Chinese demo data set the devserver starts with.
@@ -24,4 +25,6 @@ public:
     static QList<QJsonObject> companies();
     static QList<Membership> memberships();
     static QList<Version> versions();
+    // Notices as the backend keeps them: (user id, record), oldest first.
+    static QList<QPair<QString, QJsonObject>> messages();
 };

@@ -52,6 +52,8 @@ bool DevDatabase::createSchema() {
         "CREATE TABLE IF NOT EXISTS companies (id TEXT PRIMARY KEY, record TEXT NOT NULL)",
         "CREATE TABLE IF NOT EXISTS memberships (company_id TEXT NOT NULL, user_id TEXT NOT NULL, role TEXT NOT NULL,"
         " PRIMARY KEY (company_id, user_id))",
+        "CREATE TABLE IF NOT EXISTS messages (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
+        " record TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0)",
         "CREATE TABLE IF NOT EXISTS app_versions (opt_system TEXT NOT NULL, project_code TEXT, version_code INTEGER"
         " NOT NULL, record TEXT NOT NULL)",
     };
@@ -97,6 +99,9 @@ bool DevDatabase::seed() {
             db_.rollback();
             return false;
         }
+    }
+    for (const auto &[userId, message] : DemoSeed::messages()) {
+        storeMessage(userId, message);
     }
     QSqlQuery insertVersion(db_);
     insertVersion.prepare(QStringLiteral(
@@ -193,6 +198,46 @@ bool DevDatabase::consumeCode(const QString &kind, const QString &id, const QStr
     used.addBindValue(id);
     used.exec();
     return true;
+}
+
+void DevDatabase::storeMessage(const QString &userId, const QJsonObject &message) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("INSERT INTO messages (user_id, record) VALUES (?, ?)"));
+    query.addBindValue(userId);
+    query.addBindValue(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    query.exec();
+}
+
+QJsonArray DevDatabase::messagesOf(const QString &userId, int pageNumber, int pageSize) const {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT record, read, seq FROM messages WHERE user_id = ? ORDER BY seq DESC LIMIT ? OFFSET ?"));
+    query.addBindValue(userId);
+    query.addBindValue(pageSize);
+    query.addBindValue(qMax(0, pageNumber - 1) * pageSize);
+    QJsonArray messages;
+    if (query.exec()) {
+        while (query.next()) {
+            QJsonObject message = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
+            message.insert(QStringLiteral("id"), query.value(2).toString());
+            message.insert(QStringLiteral("readFlag"), query.value(1).toInt() ? QStringLiteral("1") : QStringLiteral("0"));
+            messages.append(message);
+        }
+    }
+    return messages;
+}
+
+int DevDatabase::unreadCountOf(const QString &userId) const {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM messages WHERE user_id = ? AND read = 0"));
+    query.addBindValue(userId);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+void DevDatabase::markAllRead(const QString &userId) {
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("UPDATE messages SET read = 1 WHERE user_id = ?"));
+    query.addBindValue(userId);
+    query.exec();
 }
 
 QJsonArray DevDatabase::companiesOf(const QString &userId) const {

@@ -29,6 +29,12 @@ public:
     // a matching code is used up.
     bool consumeCode(const QString &kind, const QString &id, const QString &mobile, const QString &code);
 
+    // Notices: stored with a read flag, newest first.
+    void storeMessage(const QString &userId, const QJsonObject &message);
+    QJsonArray messagesOf(const QString &userId, int pageNumber, int pageSize) const;
+    int unreadCountOf(const QString &userId) const;
+    void markAllRead(const QString &userId);
+
     QJsonArray companiesOf(const QString &userId) const;
     QJsonArray membersOf(const QString &companyId) const;
 

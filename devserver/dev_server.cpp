@@ -1,6 +1,7 @@
 #include "dev_server.h"
 
 #include "routes/dev_routes.h"
+#include "routes/message_routes.h"
 #include "routes/user_routes.h"
 #include "routes/version_routes.h"
 
@@ -20,6 +21,7 @@ DevServer::DevServer(DevDatabase &database, Options options, QObject *parent)
         }
     });
     VersionRoutes::install(router_, database_);
+    MessageRoutes::install(router_, database_);
     if (options.devEndpoints) {
         DevRoutes::install(router_, database_, faults_, broker_);
     }

@@ -1,6 +1,8 @@
 #include "routes/dev_routes.h"
 
 #include "dev_database.h"
+
+#include <QDateTime>
 #include "dev_router.h"
 #include "fault_injector.h"
 #include "stomp_broker.h"
@@ -14,9 +16,16 @@ void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, St
         if (!user) {
             return DevResponse::fail(QStringLiteral("该手机号未注册"));
         }
+        // The notice is stored for the message centre and its command pushed.
+        const QString userId = user->value(QStringLiteral("id")).toString();
         QJsonObject notice = request.json().toObject();
         notice.insert(QStringLiteral("command"), request.param(QStringLiteral("command")));
-        return DevResponse::ok(broker.pushToUser(user->value(QStringLiteral("id")).toString(), notice));
+        if (!notice.contains(QStringLiteral("title"))) {
+            notice.insert(QStringLiteral("title"), QStringLiteral("新的通知"));
+        }
+        notice.insert(QStringLiteral("createTime"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        database.storeMessage(userId, notice);
+        return DevResponse::ok(broker.pushToUser(userId, QJsonObject{{QStringLiteral("command"), notice.value(QStringLiteral("command"))}}));
     });
     router.add("DELETE", QStringLiteral("/dev/sockets"), DevRouter::Access::open, [&broker](const DevRequest &) {
         broker.dropAll();

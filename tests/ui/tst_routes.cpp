@@ -1,5 +1,5 @@
 #include "ui/navigation/app_router.h"
-#include "ui/navigation/message_page.h"
+#include "ui/navigation/plain_text_page.h"
 #include "ui/navigation/page_stack.h"
 #include "ui/pages/login/splash_page.h"
 
@@ -25,7 +25,7 @@ private Q_SLOTS:
             }
             const AppRouter::Route route = AppRouter::generateRoute(name, argument);
             QVERIFY2(route.page, qPrintable(name));
-            auto *message = qobject_cast<MessagePage *>(route.page);
+            auto *message = qobject_cast<PlainTextPage *>(route.page);
             QVERIFY2(!message || message->text() == QStringLiteral("No route defined for ") + name, qPrintable(name));
             delete route.page;
         }
@@ -43,7 +43,7 @@ private Q_SLOTS:
 
     void unknownNameShowsNoRoute() {
         const auto route = AppRouter::generateRoute(QStringLiteral("caseStatistics"));
-        QCOMPARE(qobject_cast<MessagePage *>(route.page)->text(), QStringLiteral("No route defined for caseStatistics"));
+        QCOMPARE(qobject_cast<PlainTextPage *>(route.page)->text(), QStringLiteral("No route defined for caseStatistics"));
         delete route.page;
     }
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QVariant, argument);
         const auto route = AppRouter::generateRoute(name, argument);
-        auto *message = qobject_cast<MessagePage *>(route.page);
+        auto *message = qobject_cast<PlainTextPage *>(route.page);
         QVERIFY(message);
         QVERIFY(message->text().startsWith(QStringLiteral("页面参数错误")));
         delete route.page;

@@ -19,6 +19,8 @@
 #include "ui/pages/root/watermark_overlay.h"
 #include "util/sp_helper.h"
 #include "view_model/company_select_model.h"
+#include "net/service/message_service.h"
+#include "view_model/j_push_model.h"
 #include "view_model/login_model.h"
 #include "view_model/user_model.h"
 
@@ -197,7 +199,8 @@ private Q_SLOTS:
     void watermarkFollowsTheCaseArea() {
         StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
         int loads = 0;
-        auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads)});
+        auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads),
+                                   JPushModel::instance(), &MessageService::instance()});
         stack_->push(frame, PageStack::Transition::none);
         frame->changeSelectPage(1);
         frame->changeSelectPage(1);
@@ -233,7 +236,8 @@ private Q_SLOTS:
         StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
         stack_->push(new QWidget(), PageStack::Transition::none);  // the splash below the frame
         int loads = 0;
-        auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads)});
+        auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads),
+                                   JPushModel::instance(), &MessageService::instance()});
         stack_->push(frame, PageStack::Transition::none);
         EventBus::instance().commit(EventBus::logout, QStringLiteral("登录状态已失效，请重新登录"));
         EventBus::instance().commit(EventBus::logout, QStringLiteral("登录状态已失效，请重新登录"));

@@ -9,7 +9,7 @@
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/company_select_dialog.h"
 #include "ui/navigation/app_router.h"
-#include "ui/navigation/message_page.h"
+#include "ui/navigation/plain_text_page.h"
 #include "view_model/base/refresh_controller.h"
 #include "ui/navigation/root_window.h"
 #include "config/build_config.h"
@@ -199,7 +199,7 @@ int main(int argc, char *argv[]) {
         save(&list, QStringLiteral("component_refresh_list"));
     }
     {
-        std::unique_ptr<MessagePage> page(MessagePage::noRoute(QStringLiteral("caseStatistics")));
+        std::unique_ptr<PlainTextPage> page(PlainTextPage::noRoute(QStringLiteral("caseStatistics")));
         page->resize(800, 500);
         page->show();
         save(page.get(), QStringLiteral("page_no_route"));

@@ -1,6 +1,6 @@
 #include "ui/navigation/app_router.h"
 
-#include "ui/navigation/message_page.h"
+#include "ui/navigation/plain_text_page.h"
 #include "ui/pages/login/login_page.h"
 #include "ui/pages/login/splash_page.h"
 #include "ui/pages/root/tab_page.h"
@@ -76,17 +76,17 @@ AppRouter::Route AppRouter::generateRoute(const QString &name, const QVariant &a
     qDebug().noquote() << QStringLiteral("arguments：") + describe(argument);
     const auto found = table().constFind(name);
     if (found == table().constEnd()) {
-        return Route{MessagePage::noRoute(name), Transition::slide};
+        return Route{PlainTextPage::noRoute(name), Transition::slide};
     }
     if (found->check && !found->check(argument)) {
-        return Route{MessagePage::wrongArgument(name, argument), found->transition};
+        return Route{PlainTextPage::wrongArgument(name, argument), found->transition};
     }
     if (!found->builder) {
-        return Route{MessagePage::noRoute(name), found->transition};
+        return Route{PlainTextPage::noRoute(name), found->transition};
     }
     QWidget *page = found->builder(argument);
     if (!page) {
-        return Route{MessagePage::wrongArgument(name, argument), found->transition};
+        return Route{PlainTextPage::wrongArgument(name, argument), found->transition};
     }
     return Route{page, found->transition};
 }

@@ -5,12 +5,16 @@
 #include "ui/dialog/center_alert.h"
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
+#include "net/service/message_service.h"
+#include "net/socket/k_socket.h"
+#include "ui/pages/message/message_page.h"
 #include "ui/pages/root/area_page.h"
 #include "ui/pages/root/side_bar_entry.h"
 #include "ui/pages/root/watermark_overlay.h"
 #include "ui/style/theme.h"
 #include "util/sp_helper.h"
 #include "view_model/company_select_model.h"
+#include "view_model/j_push_model.h"
 #include "view_model/tab_model.h"
 #include "view_model/user_model.h"
 
@@ -47,7 +51,9 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
         auto *stack = new PageStack(areas_);
         stack->setObjectName(QStringLiteral("areaStack%1").arg(index));
         const auto companies = reloadsOrganizations(index) ? dependencies_.companies : nullptr;
-        stack->push(new AreaPage(labels().at(size_t(index)), companies), PageStack::Transition::none);
+        QWidget *page = index == 3 ? static_cast<QWidget *>(new MessagePage(dependencies_.unread, *dependencies_.messages))
+                                   : new AreaPage(labels().at(size_t(index)), companies);
+        stack->push(page, PageStack::Transition::none);
         areas_->addWidget(stack);
     }
     auto *layout = new QHBoxLayout(this);
@@ -56,7 +62,7 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
     layout->addWidget(buildSideBar());
     layout->addWidget(areas_, 1);
 
-    // Start: the logout listener (socket and unread counter join here later).
+    // Start: the logout listener, the unread counter and the realtime socket.
     QPointer<TabPage> self(this);
     EventBus::instance().addListener(EventBus::logout, [self](const std::optional<QString> &message) {
         if (!self) {
@@ -69,16 +75,42 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
         }
     });
     entries_.at(0)->setSelected(true);
+    connect(dependencies_.unread.get(), &JPushModel::changed, this,
+            [this] { entries_.at(3)->setDot(dependencies_.unread->hasNewMessage()); });
+    dependencies_.unread->initJPush();
+    openSocket();
+}
+
+void TabPage::openSocket() {
+    QPointer<TabPage> self(this);
+    auto companies = dependencies_.companies;
+    auto unread = dependencies_.unread;
+    KSocket::instance().init([self, companies, unread](SocketCmd command) {
+        if (command == SocketCmd::joinOrgan) {
+            companies->loadData();
+        }
+        if (command == SocketCmd::offline) {
+            if (self) {
+                self->showSecurityAlert(QStringLiteral("该账号已在其他设备上登录，请重新登录！"));
+            }
+            return;
+        }
+        unread->getUnReadMessageCount();
+    });
 }
 
 TabPage::~TabPage() {
+    KSocket::instance().deactivate();
     tabModel_->dispose();
     if (watermark_) {
         delete watermark_;  // it lies over the window, not over this page
     }
 }
 
-TabPage *TabPage::create() { return new TabPage(Dependencies{UserModel::instance(), CompanySelectModel::instance()}); }
+TabPage *TabPage::create() {
+    return new TabPage(Dependencies{UserModel::instance(), CompanySelectModel::instance(), JPushModel::instance(),
+                                    &MessageService::instance()});
+}
 
 QWidget *TabPage::buildSideBar() {
     auto *bar = new QWidget();
@@ -170,6 +202,7 @@ void TabPage::logout() {
         return;  // the alert logs out when it closes
     }
     dependencies_.companies->reset();
+    dependencies_.unread->clearMsgNum();
     dependencies_.userModel->clearUser();
     Navigator::pushNamedAndRemoveAll(this, QStringLiteral("login"));
 }

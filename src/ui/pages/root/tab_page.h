@@ -9,6 +9,8 @@
 #include <memory>
 
 class CompanySelectModel;
+class JPushModel;
+class MessageService;
 class PageStack;
 class QStackedWidget;
 class SideBarEntry;
@@ -23,6 +25,8 @@ public:
     struct Dependencies {
         std::shared_ptr<UserModel> userModel;
         std::shared_ptr<CompanySelectModel> companies;
+        std::shared_ptr<JPushModel> unread;
+        MessageService *messages = nullptr;
     };
 
     static constexpr int areaCount = 5;
@@ -45,6 +49,7 @@ public:
 private:
     QWidget *buildSideBar();
     void onPageChanged(int index);
+    void openSocket();
 
     Dependencies dependencies_;
     TabModel *tabModel_;

@@ -1,0 +1,96 @@
+#include "ui/pages/message/message_page.h"
+
+#include "ui/components/refresh_list_view.h"
+#include "ui/dialog/dialog_helper.h"
+#include "ui/pages/message/notice_delegate.h"
+#include "ui/pages/message/notice_item_model.h"
+#include "ui/style/theme.h"
+#include "ui/view_state/view_model_host.h"
+#include "ui/view_state/view_state_view.h"
+#include "view_model/j_push_model.h"
+#include "view_model/notice_list_model.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, QWidget *parent)
+    : QWidget(parent), model_(std::make_shared<NoticeListModel>(service)), rows_(new NoticeItemModel(this)),
+      list_(new RefreshListView()) {
+    setObjectName(QStringLiteral("messagePage"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#messagePage { background: #EDEDED; }"));
+
+    auto *header = new QLabel(QStringLiteral("消息"), this);
+    header->setObjectName(QStringLiteral("messageHeader"));
+    header->setFixedHeight(70);
+    header->setFont(Theme::font(17, true));
+    header->setContentsMargins(24, 0, 0, 0);
+    header->setStyleSheet(QStringLiteral("background: white; color: black;"));
+
+    list_->setModel(rows_);
+    list_->setItemDelegate(new NoticeDelegate(rows_, [this](const std::optional<QString> &id) { showDetails(id); }, list_));
+    list_->listView()->setStyleSheet(QStringLiteral("QListView { outline: none; background: white; }"));
+    std::weak_ptr<NoticeListModel> weak = model_;
+    list_->bind(model_->refreshController(),
+                [weak] {
+                    if (auto model = weak.lock()) {
+                        model->refresh().then([weak](const QList<MessageInfo> &) {
+                            if (auto alive = weak.lock(); alive && alive->isError()) {
+                                alive->showErrorMessage();
+                            }
+                        });
+                    }
+                },
+                [weak] {
+                    if (auto model = weak.lock()) {
+                        model->loadMore();
+                    }
+                });
+    connect(model_.get(), &BaseModel::changed, this, [this] { rows_->setNotices(model_->list); });
+
+    ViewModelHost::Settings settings;
+    settings.onRetry = [weak] {
+        if (auto model = weak.lock()) {
+            model->initData();
+        }
+    };
+    settings.emptyView = [](QWidget *parent) {
+        return ViewStateView::empty(QStringLiteral("暂无通知"), QStringLiteral("assets/images/暂无通知.svg"), parent);
+    };
+    settings.onModelReady = [weak, unread] {
+        unread->updateReadStatus();
+        if (auto model = weak.lock()) {
+            model->initData();
+        }
+    };
+    auto *host = new ViewModelHost(model_, list_, settings, this);
+
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("noticeCard"));
+    card->setAttribute(Qt::WA_StyledBackground, true);
+    card->setStyleSheet(QStringLiteral("#noticeCard { background: white; border-radius: 6px; }"));
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 8, 0, 8);
+    cardLayout->addWidget(host);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    auto *body = new QVBoxLayout();
+    body->setContentsMargins(20, 20, 20, 20);
+    body->addWidget(card);
+    layout->addLayout(body, 1);
+}
+
+MessagePage::~MessagePage() = default;
+
+// Until the applications page exists, the side window shows which organization it is for.
+void MessagePage::showDetails(const std::optional<QString> &companyId) {
+    auto *content = new QLabel(QStringLiteral("机构 ID：%1").arg(companyId.value_or(QStringLiteral("无"))));
+    content->setObjectName(QStringLiteral("newMembersContent"));
+    content->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    content->setContentsMargins(16, 16, 16, 16);
+    DialogHelper::showRightWindow(content, this, QStringLiteral("新的成员"));
+}
