@@ -81,17 +81,21 @@ void wait(int ms) {
     loop.exec();
 }
 
-// Signs the first demo user in through the devserver's development endpoint.
-QJsonObject signInDemoUser() {
+// Calls a development endpoint of the devserver and answers the envelope's data.
+QJsonValue devPost(const QString &path) {
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(buildConfig().baseUrl() + QStringLiteral("/dev/session?mobile=13800138000")));
-    QNetworkReply *reply = network.post(request, QByteArray());
+    QNetworkReply *reply = network.post(QNetworkRequest(QUrl(buildConfig().baseUrl() + path)), QByteArray());
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    const QJsonObject data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data")).toObject();
+    const QJsonValue data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data"));
     reply->deleteLater();
-    return data.value(QStringLiteral("user")).toObject();
+    return data;
+}
+
+// Signs the first demo user in through the devserver's development endpoint.
+QJsonObject signInDemoUser() {
+    return devPost(QStringLiteral("/dev/session?mobile=13800138000")).toObject().value(QStringLiteral("user")).toObject();
 }
 
 // A window with the main page stack, as the application has.
@@ -144,6 +148,10 @@ void shootFrame() {
         wait(300);
         save(&app.window, QStringLiteral("frame_area_%1").arg(index));
     }
+    wait(1200);  // connected and subscribed; the opened message centre cleared the flag
+    devPost(QStringLiteral("/dev/notices?mobile=13800138000&command=1030101"));
+    wait(800);
+    save(&app.window, QStringLiteral("frame_unread_dot"));
     frame->changeSelectPage(0);
     wait(300);
     if (QMenu *menu = CompanySelectDialog::show(frame->areaStack(0)->top(), *CompanySelectModel::instance())) {
