@@ -58,12 +58,12 @@ std::optional<Fault> FaultInjector::find(const QString &path) const {
     return *found;
 }
 
-bool FaultInjector::addFromSpec(const QString &spec) {
-    const qsizetype equals = spec.indexOf(QLatin1Char('='));
+bool FaultInjector::addFromText(const QString &rule) {
+    const qsizetype equals = rule.indexOf(QLatin1Char('='));
     if (equals <= 0) {
         return false;
     }
-    const QStringList parts = spec.mid(equals + 1).split(QLatin1Char(':'));
+    const QStringList parts = rule.mid(equals + 1).split(QLatin1Char(':'));
     Fault fault;
     bool ok = true;
     fault.delayMs = parts.value(0).isEmpty() ? 0 : parts.value(0).toInt(&ok);
@@ -79,6 +79,6 @@ bool FaultInjector::addFromSpec(const QString &spec) {
         return false;
     }
     fault.body = *body;
-    set(spec.left(equals), fault);
+    set(rule.left(equals), fault);
     return true;
 }

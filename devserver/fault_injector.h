@@ -30,7 +30,7 @@ public:
 
     // "path=delayMs:status:code:body" from the command line, for example
     // "/user-service/employeeI/getEmployeeInfo=2000:::" or "/x=0:401::plain".
-    bool addFromSpec(const QString &spec);
+    bool addFromText(const QString &rule);
 
 private:
     QHash<QString, Fault> faults_;

@@ -24,7 +24,7 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption reseedOption(QStringLiteral("reseed"), QStringLiteral("Start again from the demo data."));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("A fault for a path: path=delayMs:status:code:body."),
-                                         QStringLiteral("spec"));
+                                         QStringLiteral("rule"));
     const QCommandLineOption devOption(QStringLiteral("dev-endpoints"),
                                        QStringLiteral("Serve the development endpoints under /api/dev."));
     const QCommandLineOption addressFileOption(QStringLiteral("address-file"),
@@ -44,9 +44,9 @@ int main(int argc, char *argv[]) {
     }
 
     DevServer server(database, DevServer::Options{parser.isSet(devOption), parser.value(heartBeatOption).toInt()});
-    for (const QString &spec : parser.values(faultOption)) {
-        if (!server.faults().addFromSpec(spec)) {
-            std::fprintf(stderr, "devserver: bad fault \"%s\"\n", qPrintable(spec));
+    for (const QString &rule : parser.values(faultOption)) {
+        if (!server.faults().addFromText(rule)) {
+            std::fprintf(stderr, "devserver: bad fault \"%s\"\n", qPrintable(rule));
             return 1;
         }
     }

@@ -8,6 +8,7 @@
 #include "support/dev_server_process.h"
 #include "support/recording_feedback.h"
 #include "support/test_storage.h"
+#include "support/test_window.h"
 #include "support/wait_for.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/center_alert.h"
@@ -32,7 +33,8 @@ class TestNotices : public QObject {
 private:
     DevServerProcess server_;
     std::unique_ptr<TestStorage> storage_;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<TestWindow> testWindow_;
+    QWidget *window_ = nullptr;
     PageStack *stack_ = nullptr;
     TabPage *frame_ = nullptr;
     std::shared_ptr<JPushModel> unread_;
@@ -53,11 +55,9 @@ private Q_SLOTS:
     void init() {
         storage_ = std::make_unique<TestStorage>();
         StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
-        window_ = std::make_unique<QWidget>();
-        window_->resize(1100, 700);
-        stack_ = new PageStack(window_.get());
-        stack_->resize(window_->size());
-        window_->show();
+        testWindow_ = std::make_unique<TestWindow>();
+        window_ = testWindow_->window.get();
+        stack_ = testWindow_->stack;
         companyLoads_ = 0;
         auto companies = std::make_shared<CompanySelectModel>([this]() -> QCoro::Task<QList<Company>> {
             ++companyLoads_;
@@ -72,7 +72,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        window_.reset();
+        testWindow_.reset();
         storage_.reset();
     }
 

@@ -7,6 +7,7 @@
 #include "support/dev_server_process.h"
 #include "support/recording_feedback.h"
 #include "support/test_storage.h"
+#include "support/test_window.h"
 #include "ui/components/sms_code_btn.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/navigation/app_router.h"
@@ -35,7 +36,8 @@ class TestSignIn : public QObject {
 private:
     DevServerProcess server_;
     std::unique_ptr<TestStorage> storage_;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<TestWindow> testWindow_;
+    QWidget *window_ = nullptr;
     PageStack *stack_ = nullptr;
     std::unique_ptr<RecordingFeedback> feedback_;
 
@@ -72,15 +74,13 @@ private Q_SLOTS:
     void init() {
         storage_ = std::make_unique<TestStorage>();
         feedback_ = std::make_unique<RecordingFeedback>();
-        window_ = std::make_unique<QWidget>();
-        window_->resize(1100, 700);
-        stack_ = new PageStack(window_.get());
-        stack_->resize(window_->size());
-        window_->show();
+        testWindow_ = std::make_unique<TestWindow>();
+        window_ = testWindow_->window.get();
+        stack_ = testWindow_->stack;
     }
 
     void cleanup() {
-        window_.reset();
+        testWindow_.reset();
         feedback_.reset();
         storage_.reset();
         CompanySelectModel::instance()->reset();
