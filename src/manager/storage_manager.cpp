@@ -82,13 +82,15 @@ QString StorageManager::getString(const QString &key) {
     return openStore ? openStore->file_.settings().value(key).toString() : QString();
 }
 
-bool StorageManager::putString(const QString &key, const QString &value) {
+bool StorageManager::write(const QString &key, const QVariant &value) {
     if (!openStore) {
         return false;
     }
     openStore->file_.settings().setValue(key, value);
     return openStore->file_.sync();
 }
+
+bool StorageManager::putString(const QString &key, const QString &value) { return write(key, value); }
 
 bool StorageManager::getBool(const QString &key, bool defValue) {
     if (!openStore) {
@@ -98,13 +100,7 @@ bool StorageManager::getBool(const QString &key, bool defValue) {
     return value.isValid() ? value.toBool() : defValue;
 }
 
-bool StorageManager::putBool(const QString &key, bool value) {
-    if (!openStore) {
-        return false;
-    }
-    openStore->file_.settings().setValue(key, value);
-    return openStore->file_.sync();
-}
+bool StorageManager::putBool(const QString &key, bool value) { return write(key, value); }
 
 std::optional<QJsonObject> StorageManager::getObject(const QString &key) {
     auto object = decodeObject(getString(key));
@@ -139,15 +135,11 @@ std::optional<QList<QJsonObject>> StorageManager::getObjectList(const QString &k
 }
 
 bool StorageManager::putObjectList(const QString &key, const QList<QJsonObject> &list) {
-    if (!openStore) {
-        return false;
-    }
     QStringList texts;
     for (const QJsonObject &object : list) {
         texts.append(encodeObject(object));
     }
-    openStore->file_.settings().setValue(key, texts);
-    return openStore->file_.sync();
+    return write(key, texts);
 }
 
 bool StorageManager::remove(const QString &key) {

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,7 @@ public:
 
 private:
     explicit StorageManager(const Options &options);
+    static bool write(const QString &key, const QVariant &value);
 
     SettingsFile file_;
     std::shared_ptr<SecretStore> token_;

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 KSocket &KSocket::instance() {
     static KSocket socket;
@@ -27,7 +28,10 @@ void KSocket::init(Listener listener, StompSettings timing) {
     settings.connectHeaders = {{"userId", userId.toUtf8()}, {"Authorization", SpHelper::getUserToken().toUtf8()}};
     settings.handshakeHeaders = {{"userId", userId.toUtf8()}};
     if (client_) {
-        client_->deactivate();  // the earlier connection ends with its frame
+        // The earlier client says DISCONNECT and closes; it goes once that had time to happen.
+        StompClient *earlier = client_.release();
+        earlier->deactivate();
+        QTimer::singleShot(1500, earlier, &QObject::deleteLater);
     }
     client_ = std::make_unique<StompClient>(settings);
     StompClient *client = client_.get();
