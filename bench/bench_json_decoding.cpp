@@ -1,4 +1,6 @@
-// Decoding a page of case-like records through the client's decoder against the bare parse.
+// Decoding a page of records against the bare JSON parse of the same bytes: the client's
+// body decoder, and the notice records built from a page of 40.
+#include "model/entity/message_info.h"
 #include "net/api/json_decoder.h"
 
 #include <QJsonArray>
@@ -11,6 +13,7 @@ class BenchJsonDecoding : public QObject {
 
 private:
     QByteArray page_;
+    QByteArray notices_;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -24,6 +27,29 @@ private Q_SLOTS:
         const QJsonObject envelope{{QStringLiteral("code"), 200},
                                    {QStringLiteral("data"), QJsonObject{{QStringLiteral("content"), content}}}};
         page_ = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+
+        QJsonArray notices;
+        for (int i = 0; i < 40; ++i) {
+            notices.append(QJsonObject{
+                {QStringLiteral("command"), QStringLiteral("1020101")},
+                {QStringLiteral("title"), QStringLiteral("有新的成员申请加入机构")},
+                {QStringLiteral("content"), QStringLiteral("{\"申请人\":\"陈晓雯\",\"extras\":{\"companyId\":\"c2001\"}}")},
+                {QStringLiteral("createTime"), QStringLiteral("2026-12-03 10:21:05")},
+                {QStringLiteral("id"), QString::number(i)}});
+        }
+        notices_ = QJsonDocument(QJsonObject{{QStringLiteral("content"), notices}}).toJson(QJsonDocument::Compact);
+    }
+
+    void bareParseOfNotices() {
+        QBENCHMARK {
+            QJsonDocument::fromJson(notices_);
+        }
+    }
+
+    void noticeRecords() {
+        QBENCHMARK {
+            MessageInfoResponse::fromJson(QJsonDocument::fromJson(notices_).object());
+        }
     }
 
     void bareParse() {

@@ -86,6 +86,20 @@ private Q_SLOTS:
         CompanySelectModel::instance()->reset();
     }
 
+    // The page goes while its picture request is still on the way: the late answer touches nothing dead.
+    void closingMidRequestIsHarmless() {
+        server_.setFault(QStringLiteral("/user-service/employeeAppI/getImgCode"), {{QStringLiteral("delayMs"), 300}});
+        stack_->push(AppRouter::generateRoute(QStringLiteral("login")).page, PageStack::Transition::none);
+        QPointer<LoginPage> page = qobject_cast<LoginPage *>(stack_->top());
+        QVERIFY(page);
+        std::weak_ptr<BaseModel> model = page->model()->shared_from_this();
+        stack_->pushAndRemoveAll(new QWidget(), PageStack::Transition::none);
+        QTRY_VERIFY(!page);
+        QVERIFY(!model.expired());  // kept alive by its request
+        QTRY_VERIFY_WITH_TIMEOUT(model.expired(), 3000);
+        server_.clearFaults();
+    }
+
     void emptyFieldsAreNamedInOrder() {
         LoginPage *page = openLogin();
         QVERIFY(page);
