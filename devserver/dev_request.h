@@ -16,7 +16,6 @@ struct DevRequest {
     bool hasAuthorization = false;
     QByteArray version;
     QByteArray platform;
-    QByteArray userIdHeader;
     QString userId;  // set for signed-in endpoints once the token was checked
 
     QString param(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }

@@ -57,7 +57,6 @@ DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
     }
     devRequest.version = request.value("version");
     devRequest.platform = request.value("platform");
-    devRequest.userIdHeader = request.value("userid");
     return devRequest;
 }
 

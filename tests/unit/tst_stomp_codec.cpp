@@ -1,5 +1,6 @@
 #include "net/socket/stomp_decoder.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(StompFrame)
@@ -73,6 +74,28 @@ private Q_SLOTS:
         const auto result = decoder.feed(withNul("CONNECTED\r\nversion:1.2\r\nheart-beat:0,0\r\n\r\n"));
         QCOMPARE(result.frames.size(), 1);
         QCOMPARE(result.frames.first().header("version"), std::optional<QByteArray>("1.2"));
+    }
+
+    // Arbitrary bytes, and frames cut and mutated at random, never crash the decoder.
+    void randomInputNeverCrashes() {
+        QRandomGenerator random(20261214);
+        const QByteArray valid = StompFrame{"MESSAGE", {{"destination", "/d"}, {"content-length", "3"}}, QByteArray("a\0b", 3)}.encode();
+        StompDecoder decoder;
+        int frames = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray input = valid;
+            const int edits = random.bounded(4);
+            for (int edit = 0; edit < edits; ++edit) {
+                input[random.bounded(int(input.size()))] = char(random.bounded(256));
+            }
+            input = input.left(random.bounded(int(input.size()) + 1));
+            const auto result = decoder.feed(input);
+            frames += int(result.frames.size());
+            for (const StompFrame &frame : result.frames) {
+                QVERIFY(!frame.command.isEmpty());
+            }
+        }
+        QVERIFY(frames > 0);
     }
 
     void malformedInputIsRejected_data() {

@@ -84,7 +84,9 @@ void wait(int ms) {
 // Calls a development endpoint of the devserver and answers the envelope's data.
 QJsonValue devPost(const QString &path) {
     QNetworkAccessManager network;
-    QNetworkReply *reply = network.post(QNetworkRequest(QUrl(buildConfig().baseUrl() + path)), QByteArray());
+    QNetworkRequest request(QUrl(buildConfig().baseUrl() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    QNetworkReply *reply = network.post(request, QByteArray("{}"));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QJsonDocument>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QTimer>
 
@@ -29,12 +30,12 @@ void KSocket::init(Listener listener, StompSettings timing) {
     settings.handshakeHeaders = {{"userId", userId.toUtf8()}};
     if (client_) {
         // The earlier client says DISCONNECT and closes; it goes once that had time to happen.
-        StompClient *earlier = client_.release();
+        StompClient *earlier = client_;
         earlier->deactivate();
         QTimer::singleShot(1500, earlier, &QObject::deleteLater);
     }
-    client_ = std::make_unique<StompClient>(settings);
-    StompClient *client = client_.get();
+    client_ = new StompClient(settings, QCoreApplication::instance());
+    StompClient *client = client_;
     client->beforeConnect = [] { qDebug().noquote() << QStringLiteral("KSocket waiting to connect..."); };
     client->onConnecting = [] { qDebug().noquote() << QStringLiteral("KSocket connecting..."); };
     client->onWebSocketError = [](const QString &error) {

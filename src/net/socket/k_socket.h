@@ -4,7 +4,7 @@
 #include "net/socket/stomp_client.h"
 
 #include <functional>
-#include <memory>
+#include <QPointer>
 
 // The one realtime connection of the signed-in user: subscribes to the notice queue and
 // hands each notice's command to the listener.
@@ -17,7 +17,7 @@ public:
     // Opens a new connection (replacing any earlier client) with the signed-in identity.
     void init(Listener listener, StompSettings timing = StompSettings());
     void deactivate();
-    StompClient *client() const { return client_.get(); }
+    StompClient *client() const { return client_; }
 
     // "lawyerApp_" + user id + "_" + device id.
     static QString identity(const QString &userId, const QString &deviceId);
@@ -28,5 +28,6 @@ public:
 
 private:
     Listener listener_;
-    std::unique_ptr<StompClient> client_;
+    // Owned by the application object, so that it goes before the event loop's machinery does.
+    QPointer<StompClient> client_;
 };
