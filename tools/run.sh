@@ -10,7 +10,7 @@ cmake --build --preset release
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-  echo "Start the application from a desktop session, or under Xvfb: xvfb-run -a tools/run.sh" >&2
+  echo "Start the application from a desktop session, or inside a virtual display (xvfb-run -a tools/run.sh)." >&2
   exit 2
 fi
 

@@ -68,6 +68,7 @@ LoginPage::LoginPage(Dependencies dependencies, QWidget *parent)
     applyShape();
     showModel();
     model_->getImgCode();  // the first picture, as soon as the model exists
+    mobile_->setFocus();
 }
 
 LoginPage::~LoginPage() { model_->dispose(); }
