@@ -2,6 +2,7 @@
 #include "manager/storage_manager.h"
 #include "net/api/api_client.h"
 #include "net/service/address_service.h"
+#include "net/service/app_version_service.h"
 #include "net/service/user_service.h"
 #include "support/dev_server_process.h"
 #include "support/recording_feedback.h"
@@ -135,6 +136,19 @@ private Q_SLOTS:
         QVERIFY(!TestAwait::waitFor(userModel->autoLogin()));
         QVERIFY(clock.elapsed() < 15000);
         QVERIFY(userModel->isLogin());  // the stored user stays until a login overwrites it
+    }
+
+    void versionCheck() {
+        AppVersionService versions(*client_);
+        const AppRemoteVersionInfo older = TestAwait::waitFor(
+            versions.checkAppVersion(AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("3")));
+        QVERIFY(older.newVersionAvailable());
+        QVERIFY(!older.content.isEmpty());
+        QVERIFY(!older.isForce);
+        const AppRemoteVersionInfo newest = TestAwait::waitFor(
+            versions.checkAppVersion(AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("9")));
+        QVERIFY(!newest.newVersionAvailable());
+        QCOMPARE(AppVersionService::optSystem(), QStringLiteral("3"));
     }
 
     void noUserMeansNoFastLogin() {
