@@ -69,14 +69,10 @@ QCoro::Task<StorageManager *> StorageManager::init(Options options) {
     co_return openStore;
 }
 
-bool StorageManager::isOpen() { return openStore != nullptr; }
-
 void StorageManager::closeForTesting() {
     delete openStore;
     openStore = nullptr;
 }
-
-QString StorageManager::settingsFilePath() { return openStore ? openStore->file_.path() : QString(); }
 
 QString StorageManager::getString(const QString &key) {
     return openStore ? openStore->file_.settings().value(key).toString() : QString();

@@ -24,7 +24,6 @@ public:
 
     // Opens the store once for the process; later calls answer the same instance.
     static QCoro::Task<StorageManager *> init(Options options = {});
-    static bool isOpen();
     // Closes the store so that a test can open another one.
     static void closeForTesting();
 
@@ -37,8 +36,6 @@ public:
     static std::optional<QList<QJsonObject>> getObjectList(const QString &key);
     static bool putObjectList(const QString &key, const QList<QJsonObject> &list);
     static bool remove(const QString &key);
-
-    static QString settingsFilePath();
 
 private:
     explicit StorageManager(const Options &options);

@@ -22,7 +22,6 @@ public:
     void showLoading() override;
     void dismissLoading() override;
 
-    ToastHost *toasts() const { return toasts_; }
     LoadingOverlay *overlay() const { return overlay_; }
 
 private:

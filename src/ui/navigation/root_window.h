@@ -12,8 +12,6 @@ class RootWindow : public QMainWindow {
 public:
     explicit RootWindow(QWidget *parent = nullptr);
 
-    PageStack *mainStack() const { return mainStack_; }
-
 private:
     PageStack *mainStack_;
     WindowFeedback *feedback_;

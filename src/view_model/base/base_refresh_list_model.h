@@ -121,8 +121,6 @@ public:
         co_await BaseRefreshListModel<T>::loadMore();
     }
 
-    QString keyword() const { return keyword_; }
-
 protected:
     QCoro::Task<QList<T>> loadData(int pageNum) final {
         QList<T> page = co_await loadData(pageNum, keyword_);

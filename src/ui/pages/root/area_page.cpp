@@ -56,8 +56,6 @@ AreaPage::AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> com
     layout->addWidget(placeholder, 1);
 }
 
-QString AreaPage::organizationText() const { return organization_ ? organization_->text() : QString(); }
-
 void AreaPage::showSelection() {
     const auto &selected = companies_->selectedCompany();
     organization_->setText(selected ? selected->companyName.value_or(QString()) : QStringLiteral("请先加入机构"));

@@ -12,7 +12,6 @@ class QPushButton;
 class AreaPage : public QWidget {
     Q_OBJECT
 public:
-    QString organizationText() const;
     AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> companies, QWidget *parent = nullptr);
 
 private:
