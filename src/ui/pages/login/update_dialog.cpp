@@ -19,7 +19,8 @@ UpdateDialog *UpdateDialog::show(QWidget *context, const AppRemoteVersionInfo &i
 UpdateDialog::UpdateDialog(QWidget *context, const AppRemoteVersionInfo &info)
     : OverlayDialog(context, false), isForce_(info.isForce) {
     setObjectName(QStringLiteral("updateDialog"));
-    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 4px; }"));
+    dimColor_ = Qt::transparent;  // the dialog stands on a transparent background; a border sets it off
+    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 4px; border: 1px solid #E5E5E5; }"));
     auto *title = new QLabel(QStringLiteral("系统升级"), card());
     title->setObjectName(QStringLiteral("updateTitle"));
     title->setAlignment(Qt::AlignCenter);
