@@ -1,0 +1,35 @@
+// Any JSON the backend might send decodes into records or fails with DecodeError, never worse.
+#include "model/entity/company.h"
+#include "model/entity/message_info.h"
+#include "model/entity/user_info.h"
+#include "net/api/response_data.h"
+#include "util/json_reader.h"
+
+#include <QJsonDocument>
+
+#include <cstddef>
+#include <cstdint>
+
+template <typename Decode>
+void tryDecode(Decode decode) {
+    try {
+        decode();
+    } catch (const DecodeError &) {
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QJsonObject object = document.object();
+    tryDecode([&] { UserInfo::fromJson(object).toJson(); });
+    tryDecode([&] { Company::fromJson(object).toJson(); });
+    tryDecode([&] {
+        const MessageInfo notice = MessageInfo::fromJson(object);
+        notice.title();
+        notice.contentLine();
+    });
+    tryDecode([&] { MessageInfoResponse::fromJson(object); });
+    ResponseData::read(object);
+    return 0;
+}
