@@ -44,8 +44,6 @@ public:
     };
     std::optional<VersionRow> latestVersion(const QString &optSystem, const QString &projectCode) const;
 
-    QSqlDatabase &sql() { return db_; }
-
 private:
     bool createSchema();
     bool seed();

@@ -44,19 +44,19 @@ QCoro::Task<bool> LoginModel::getImgCode() {
 }
 
 QCoro::Task<bool> LoginModel::sendLoginSmsCode(QString mobile) {
-    bool sent = co_await sendSmsCode(mobile, QStringLiteral("login"));
+    bool sent = co_await sendSmsCode(service_.sendLoginSmsCode(mobile));
     co_return sent;
 }
 
 QCoro::Task<bool> LoginModel::sendRegisterSmsCode(QString mobile) {
-    bool sent = co_await sendSmsCode(mobile, QStringLiteral("register"));
+    bool sent = co_await sendSmsCode(service_.sendRegisterSmsCode(mobile));
     co_return sent;
 }
 
-QCoro::Task<bool> LoginModel::sendSmsCode(QString mobile, QString flag) {
+QCoro::Task<bool> LoginModel::sendSmsCode(QCoro::Task<QString> request) {
     auto keepAlive = shared_from_this();
     try {
-        codeId_ = co_await service_.sendVerificationCode(mobile, flag);
+        codeId_ = co_await request;
         co_return true;
     } catch (...) {
         const std::exception_ptr error = std::current_exception();

@@ -33,7 +33,7 @@ public:
     static constexpr int failuresBeforeNewPicture = 2;
 
 private:
-    QCoro::Task<bool> sendSmsCode(QString mobile, QString flag);
+    QCoro::Task<bool> sendSmsCode(QCoro::Task<QString> request);
     QCoro::Task<> replacePictureAfterFailures();
 
     std::shared_ptr<UserModel> userModel_;

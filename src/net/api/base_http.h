@@ -28,7 +28,6 @@ public:
     QCoro::Task<HttpResponse> postJson(QString path, QJsonValue body);
 
     QString baseUrl() const { return baseUrl_; }
-    TimeLimits limits() const { return limits_; }
 
     // The limits that apply to a request: its own, else the client's.
     TimeLimits effectiveLimits(const TimeLimits &own) const;

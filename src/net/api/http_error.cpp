@@ -58,8 +58,6 @@ bool HttpError::isTimeout() const {
     return kind_ == Kind::connectTimeout || kind_ == Kind::sendTimeout || kind_ == Kind::receiveTimeout;
 }
 
-QString HttpError::innerText() const { return message_; }
-
 QString HttpError::toString() const {
     return QStringLiteral("HttpError [%1]: %2").arg(kindName(kind_), message_);
 }

@@ -33,8 +33,6 @@ public:
     const std::optional<NotSuccessException> &notSuccessException() const { return notSuccess_; }
     // The error's own text, "Http status error [401]" for a bad response.
     QString message() const { return message_; }
-    // The text form of the inner error for kind `other`.
-    QString innerText() const;
     QString toString() const;
     const char *what() const noexcept override { return "HttpError"; }
 

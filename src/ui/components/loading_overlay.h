@@ -21,7 +21,6 @@ public:
     void showStatus(Display display, const QString &text);
     void dismiss();
 
-    Display display() const { return display_; }
     QString text() const;
 
     static constexpr int statusMs = 2000;

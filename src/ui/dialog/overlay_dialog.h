@@ -12,7 +12,6 @@ class OverlayDialog : public QWidget {
 public:
     explicit OverlayDialog(QWidget *context, bool dismissible = true);
 
-    bool dismissible() const { return dismissible_; }
     QWidget *card() const { return card_; }
     // Closes with `result` (once; later calls do nothing).
     void finish(const QVariant &result = QVariant());

@@ -10,7 +10,7 @@ RootWindow::RootWindow(QWidget *parent) : QMainWindow(parent), mainStack_(new Pa
     resize(1200, 760);
     setMinimumSize(800, 560);
     setCentralWidget(mainStack_);
-    feedback_ = new WindowFeedback(this);
+    new WindowFeedback(this);  // toasts and the loading overlay over this window
     const AppRouter::Route splash = AppRouter::generateRoute(QStringLiteral("splash"));
     mainStack_->push(splash.page, PageStack::Transition::none);
 }

@@ -3,7 +3,6 @@
 #include <QMainWindow>
 
 class PageStack;
-class WindowFeedback;
 
 // The top-level window: the main page stack, starting with the route "splash", under the
 // window's toasts and loading overlay.
@@ -14,5 +13,4 @@ public:
 
 private:
     PageStack *mainStack_;
-    WindowFeedback *feedback_;
 };

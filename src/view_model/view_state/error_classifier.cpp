@@ -29,7 +29,7 @@ QString ErrorClassifier::describe(const std::exception_ptr &error) {
     return visit<QString>(
         error,
         [](const HttpError &httpError) {
-            return httpError.kind() == HttpError::Kind::other ? httpError.innerText() : httpError.toString();
+            return httpError.kind() == HttpError::Kind::other ? httpError.message() : httpError.toString();
         },
         [](const QString &text, bool) { return text; });
 }
@@ -54,7 +54,7 @@ ViewStateError ErrorClassifier::classify(const std::exception_ptr &error) {
                 state.errorType = ViewStateErrorType::networkTimeOutError;
                 return socketMessage;
             default:
-                return httpError.innerText();
+                return httpError.message();
             }
         },
         [](const QString &, bool) { return QString(); });

@@ -47,7 +47,16 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
                         model->loadMore();
                     }
                 });
-    connect(model_.get(), &BaseModel::changed, this, [this] { rows_->setNotices(model_->list); });
+    connect(model_.get(), &BaseModel::changed, this, [this] {
+        // One more page loaded: its rows are appended; anything else replaces the rows.
+        const auto &list = model_->list;
+        if (model_->currentPageNum == shownPages_ + 1 && shownPages_ > 0 && list.size() > rows_->rowCount()) {
+            rows_->appendNotices(list.mid(rows_->rowCount()));
+        } else {
+            rows_->setNotices(list);
+        }
+        shownPages_ = model_->currentPageNum;
+    });
 
     ViewModelHost::Settings settings;
     settings.onRetry = [weak] {

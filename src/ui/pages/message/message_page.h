@@ -27,4 +27,5 @@ private:
     std::shared_ptr<NoticeListModel> model_;
     NoticeItemModel *rows_;
     RefreshListView *list_;
+    int shownPages_ = 0;
 };

@@ -1,14 +1,15 @@
 #include "ui/pages/message/notice_item_model.h"
 
-void NoticeItemModel::setNotices(const QList<MessageInfo> &notices) {
-    const int old = int(notices_.size());
-    if (notices.size() > old && notices.mid(0, old).size() == old) {
-        // Appended pages only add rows, so the view keeps its place.
-        beginInsertRows(QModelIndex(), old, int(notices.size()) - 1);
-        notices_ = notices;
-        endInsertRows();
+void NoticeItemModel::appendNotices(const QList<MessageInfo> &more) {
+    if (more.isEmpty()) {
         return;
     }
+    beginInsertRows(QModelIndex(), int(notices_.size()), int(notices_.size() + more.size()) - 1);
+    notices_.append(more);
+    endInsertRows();
+}
+
+void NoticeItemModel::setNotices(const QList<MessageInfo> &notices) {
     beginResetModel();
     notices_ = notices;
     endResetModel();

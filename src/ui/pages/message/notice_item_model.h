@@ -11,6 +11,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setNotices(const QList<MessageInfo> &notices);
+    // Adds rows at the end, so the view keeps its place.
+    void appendNotices(const QList<MessageInfo> &more);
     const MessageInfo &notice(int row) const { return notices_.at(row); }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
