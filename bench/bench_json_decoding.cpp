@@ -1,6 +1,6 @@
 // Decoding a page of records against the bare JSON parse of the same bytes: the client's
 // body decoder, and the notice records built from a page of 40.
-#include "model/entity/message_info.h"
+#include "model/entity/message/message_info.h"
 #include "net/api/json_decoder.h"
 
 #include <QJsonArray>

@@ -14,3 +14,18 @@ QJsonValue DevRequest::json() const {
     }
     return QJsonValue();
 }
+
+QJsonObject DevRequest::queryObject() const {
+    QJsonObject object;
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        object.insert(key, value);
+    }
+    return object;
+}
+
+QJsonObject DevRequest::record() const {
+    return QJsonObject{{QStringLiteral("method"), QString::fromLatin1(method)},
+                       {QStringLiteral("path"), path},
+                       {QStringLiteral("query"), queryObject()},
+                       {QStringLiteral("body"), json()}};
+}

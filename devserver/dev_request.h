@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QUrlQuery>
@@ -20,4 +21,7 @@ struct DevRequest {
 
     QString param(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }
     QJsonValue json() const;
+    QJsonObject queryObject() const;
+    // What the request log keeps: {"method", "path", "query", "body" (the JSON body or null)}.
+    QJsonObject record() const;
 };

@@ -17,6 +17,10 @@ QByteArray reasonPhrase(int status) {
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 426:
+        return "Upgrade Required";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     case 502:
@@ -54,9 +58,15 @@ DevResponse DevResponse::raw(int status, QByteArray contentType, QByteArray body
     return response;
 }
 
+DevResponse DevResponse::notFound() { return envelope(404, 404, QStringLiteral("接口不存在"), QJsonValue()); }
+
 QByteArray DevResponse::head() const {
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\nContent-Type: " +
-           contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\nContent-Type: " +
+                      contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+    for (const auto &[name, value] : headers) {
+        head += name + ": " + value + "\r\n";
+    }
+    return head + "\r\n";
 }
 
 QByteArray DevResponse::serialize() const { return head() + body; }

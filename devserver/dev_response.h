@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // A response of the devserver: most carry the backend's envelope.
@@ -9,6 +11,7 @@ struct DevResponse {
     int status = 200;
     QByteArray contentType = "application/json";
     QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;  // beyond Content-Type and Content-Length
 
     static DevResponse ok(const QJsonValue &data = QJsonValue(QJsonValue::Null));
     // A non-success envelope with a Chinese message, HTTP status 200 as the backend sends it.
@@ -16,6 +19,7 @@ struct DevResponse {
     static DevResponse envelope(int status, int code, const QJsonValue &message, const QJsonValue &data);
     static DevResponse unauthorized();
     static DevResponse raw(int status, QByteArray contentType, QByteArray body);
+    static DevResponse notFound();
 
     QByteArray serialize() const;
     QByteArray head() const;

@@ -2,35 +2,61 @@
 
 #include "routes/dev_routes.h"
 #include "routes/message_routes.h"
-#include "routes/user_routes.h"
+#include "routes/organization_routes.h"
+#include "routes/session_routes.h"
 #include "routes/version_routes.h"
+#include "static_pages.h"
+#include "storage/dev_stores.h"
+#include "upgrade_gate.h"
 
 #include <QHttpServerRequest>
 #include <QJsonObject>
-#include <QWebSocket>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
-DevServer::DevServer(DevDatabase &database, Options options, QObject *parent)
-    : QAbstractHttpServer(parent), database_(database), broker_(database, options.heartBeatMs) {
-    UserRoutes::install(router_, database_, [this](const QStringList &endedTokens) {
+DevServer::DevServer(DevStores &stores, Options options, QObject *parent)
+    : QAbstractHttpServer(parent), stores_(stores), broker_(stores.sessions, options.heartBeatMs) {
+    installRoutes(options);
+}
+
+void DevServer::installRoutes(const Options &options) {
+    SessionRoutes::install(router_, stores_.sessions, [this](const QStringList &endedTokens) {
         // The account signed in again: its earlier sessions are told to sign out.
         for (const QString &token : endedTokens) {
             broker_.pushToToken(token, QJsonObject{{QStringLiteral("command"), QStringLiteral("1010101")}});
         }
     });
-    VersionRoutes::install(router_, database_);
-    MessageRoutes::install(router_, database_);
-    if (options.devEndpoints) {
-        DevRoutes::install(router_, database_, faults_, broker_);
-    }
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
-        while (hasPendingWebSocketConnections()) {
-            broker_.accept(nextPendingWebSocketConnection());
-        }
+    OrganizationRoutes::install(router_, stores_.organizations, stores_.sessions);
+    VersionRoutes::install(router_, stores_.versions);
+    MessageRoutes::install(router_, stores_.messages);
+    // The socket path without an upgrade: a plain request gets told what to do instead of waiting.
+    router_.add("GET", belowApi(QLatin1String(socketPath)), DevRouter::Access::open, [](const DevRequest &) {
+        DevResponse response =
+            DevResponse::envelope(426, 426, QStringLiteral("请使用 WebSocket 连接"), QJsonValue());
+        response.headers.append(qMakePair(QByteArray("Upgrade"), QByteArray("websocket")));
+        return response;
     });
+    if (options.devEndpoints) {
+        DevRoutes::install(router_, stores_, faults_, broker_, requests_);
+    }
 }
+
+quint16 DevServer::serve(const QHostAddress &address, quint16 port) {
+    auto *gate = new UpgradeGate([this](QTcpSocket *socket, const QUrl &target) { onUpgrade(socket, target); }, this);
+    if (!gate->listen(address, port)) {
+        delete gate;
+        return 0;
+    }
+    bind(gate);
+    return gate->serverPort();
+}
+
+bool DevServer::isApiPath(const QString &path) {
+    return path.startsWith(QLatin1String(apiPrefix) + QLatin1Char('/'));
+}
+
+QString DevServer::belowApi(const QString &path) { return path.mid(int(qstrlen(apiPrefix))); }
 
 DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
     static const QByteArray methods[] = {"UNKNOWN", "GET", "PUT", "DELETE", "POST", "HEAD", "OPTIONS", "PATCH"};
@@ -41,13 +67,7 @@ DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
             devRequest.method = methods[bit + 1];
         }
     }
-    QString path = request.url().path();
-    if (path.startsWith(QLatin1String(apiPrefix))) {
-        path = path.mid(int(qstrlen(apiPrefix)));
-    } else {
-        path = QStringLiteral("!") + path;  // outside the API: matches no route
-    }
-    devRequest.path = path;
+    devRequest.path = belowApi(request.url().path());
     devRequest.query = request.query();
     devRequest.body = request.body();
     devRequest.contentType = request.value("content-type");
@@ -60,12 +80,21 @@ DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
     return devRequest;
 }
 
+void DevServer::record(const DevRequest &request) {
+    if (!request.path.startsWith(QLatin1String("/dev/"))) {
+        requests_.append(request.record());
+    }
+}
+
 bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
-    if (request.url().path() == QLatin1String(socketPath)) {
-        return true;  // the upgrade to WebSocket goes on by itself; nothing may be written here
+    const QString path = request.url().path();
+    if (!isApiPath(path)) {
+        write(socket, StaticPages::answer(path), Fault::Body::normal);
+        return true;
     }
     DevRequest devRequest = toDevRequest(request);
-    const std::optional<Fault> fault = faults_.find(devRequest.path);
+    record(devRequest);
+    const std::optional<Fault> fault = faults_.take(devRequest.path);
     if (fault && fault->delayMs > 0) {
         QPointer<QTcpSocket> guarded(socket);
         QTimer::singleShot(fault->delayMs, this, [this, guarded, devRequest, fault] {
@@ -80,34 +109,34 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
 }
 
 void DevServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket) {
-    write(socket, DevResponse::envelope(404, 404, QStringLiteral("接口不存在"), QJsonValue()), Fault::Body::normal);
+    write(socket, DevResponse::notFound(), Fault::Body::normal);
 }
 
 void DevServer::answer(QTcpSocket *socket, const DevRequest &request, const std::optional<Fault> &fault) {
     DevRequest mutableRequest = request;
-    DevResponse response;
-    if (fault && fault->body == Fault::Body::plain) {
-        response = DevResponse::raw(fault->status.value_or(200), "text/plain; charset=utf-8", "Unauthorized");
-    } else if (fault && fault->rawBody) {
-        response = DevResponse::raw(fault->status.value_or(200), fault->contentType, *fault->rawBody);
-    } else if (fault && (fault->status || fault->code)) {
-        response = DevResponse::envelope(fault->status.value_or(200), fault->code.value_or(fault->status.value_or(500)),
-                                         fault->message.isEmpty() ? QJsonValue(QJsonValue::Null)
-                                                                  : QJsonValue(fault->message),
-                                         QJsonValue(QJsonValue::Null));
-    } else {
-        response = dispatch(mutableRequest);
-    }
+    const DevResponse response = fault && fault->answers() ? faultAnswer(*fault) : dispatch(mutableRequest);
     write(socket, response, fault ? fault->body : Fault::Body::normal);
+}
+
+DevResponse DevServer::faultAnswer(const Fault &fault) {
+    if (fault.body == Fault::Body::plain) {
+        return DevResponse::raw(fault.status.value_or(200), "text/plain; charset=utf-8", "Unauthorized");
+    }
+    if (fault.rawBody) {
+        return DevResponse::raw(fault.status.value_or(200), fault.contentType, *fault.rawBody);
+    }
+    return DevResponse::envelope(fault.status.value_or(200), fault.code.value_or(fault.status.value_or(500)),
+                                 fault.message.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(fault.message),
+                                 QJsonValue(QJsonValue::Null));
 }
 
 DevResponse DevServer::dispatch(DevRequest &request) {
     const auto match = router_.find(request.method, request.path);
     if (!match) {
-        return DevResponse::envelope(404, 404, QStringLiteral("接口不存在"), QJsonValue());
+        return DevResponse::notFound();
     }
     if (match->access == DevRouter::Access::signedIn) {
-        const auto userId = database_.userIdForToken(QString::fromUtf8(request.authorization));
+        const auto userId = stores_.sessions.userIdForToken(QString::fromUtf8(request.authorization));
         if (!userId) {
             return DevResponse::unauthorized();
         }
@@ -138,4 +167,53 @@ void DevServer::write(QTcpSocket *socket, const DevResponse &response, Fault::Bo
         socket->write(response.serialize());
         return;
     }
+}
+
+// A WebSocket upgrade: recorded, then answered by a fault, taken by the broker on the socket path,
+// or answered as not found.
+void DevServer::onUpgrade(QTcpSocket *socket, const QUrl &target) {
+    if (!isApiPath(target.path())) {
+        continueUpgrade(socket, QString(), Fault());
+        return;
+    }
+    DevRequest request;
+    request.method = "GET";
+    request.path = belowApi(target.path());
+    request.query = QUrlQuery(target);
+    record(request);
+    const Fault fault = faults_.take(request.path).value_or(Fault());
+    if (fault.delayMs <= 0) {
+        continueUpgrade(socket, request.path, fault);
+        return;
+    }
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(fault.delayMs, this, [this, guarded, path = request.path, fault] {
+        if (guarded) {
+            continueUpgrade(guarded, path, fault);
+        }
+    });
+}
+
+void DevServer::continueUpgrade(QTcpSocket *socket, const QString &path, const Fault &fault) {
+    const bool faulty = fault.answers() || fault.body == Fault::Body::drop;
+    if (!faulty && path == belowApi(QLatin1String(socketPath))) {
+        broker_.takeOver(socket);
+        return;
+    }
+    DevResponse response = faulty ? faultAnswer(fault) : DevResponse::notFound();
+    if (!fault.keepOpen) {
+        response.headers.append(qMakePair(QByteArray("Connection"), QByteArray("close")));
+    }
+    write(socket, response, fault.body);
+    if (fault.keepOpen) {
+        holdOpen(socket);
+    } else if (socket->state() == QAbstractSocket::ConnectedState) {
+        socket->disconnectFromHost();
+    }
+}
+
+// Like a proxy that keeps an answered connection: whatever else arrives is read and dropped.
+void DevServer::holdOpen(QTcpSocket *socket) {
+    socket->readAll();
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
 }

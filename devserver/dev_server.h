@@ -1,16 +1,19 @@
 #pragma once
 
-#include "dev_database.h"
 #include "dev_router.h"
 #include "fault_injector.h"
+#include "record_log.h"
 #include "stomp_broker.h"
 
 #include <QAbstractHttpServer>
+#include <QHostAddress>
 
+class DevStores;
 class QTcpSocket;
 
-// The stand-in platform server: the REST endpoints under "/api", sessions by opaque token,
-// and fault injection per path.
+// The stand-in platform server: the REST endpoints under "/api", sessions by opaque token, the
+// STOMP broker on the socket path, the static agreement pages, fault injection per path and a
+// record of what arrived.
 class DevServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -19,11 +22,11 @@ public:
         int heartBeatMs = 5000;
     };
 
-    DevServer(DevDatabase &database, Options options, QObject *parent = nullptr);
+    DevServer(DevStores &stores, Options options, QObject *parent = nullptr);
 
+    // Listens on the address; answers the port, 0 when it cannot.
+    quint16 serve(const QHostAddress &address, quint16 port);
     FaultInjector &faults() { return faults_; }
-    DevRouter &router() { return router_; }
-    DevDatabase &database() { return database_; }
 
     static constexpr const char *apiPrefix = "/api";
     static constexpr const char *socketPath = "/api/web-socket/ws";
@@ -33,13 +36,24 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
+    void installRoutes(const Options &options);
     DevRequest toDevRequest(const QHttpServerRequest &request) const;
-    DevResponse dispatch(DevRequest &request);
+    static bool isApiPath(const QString &path);
+    static QString belowApi(const QString &path);
+    void record(const DevRequest &request);
+
     void answer(QTcpSocket *socket, const DevRequest &request, const std::optional<Fault> &fault);
+    DevResponse dispatch(DevRequest &request);
+    static DevResponse faultAnswer(const Fault &fault);
     void write(QTcpSocket *socket, const DevResponse &response, Fault::Body body);
 
-    DevDatabase &database_;
+    void onUpgrade(QTcpSocket *socket, const QUrl &target);
+    void continueUpgrade(QTcpSocket *socket, const QString &path, const Fault &fault);
+    static void holdOpen(QTcpSocket *socket);
+
+    DevStores &stores_;
     DevRouter router_;
     FaultInjector faults_;
+    RecordLog requests_;
     StompBroker broker_;
 };

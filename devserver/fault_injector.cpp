@@ -47,15 +47,25 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object, QString *problem
     if (object.contains(QStringLiteral("contentType"))) {
         fault.contentType = object.value(QStringLiteral("contentType")).toString().toUtf8();
     }
+    fault.count = object.value(QStringLiteral("count")).toInt();
+    if (fault.count < 0) {
+        *problem = QStringLiteral("故障次数不能为负数");
+        return std::nullopt;
+    }
+    fault.keepOpen = object.value(QStringLiteral("keepOpen")).toBool();
     return fault;
 }
 
-std::optional<Fault> FaultInjector::find(const QString &path) const {
-    const auto found = faults_.constFind(path);
-    if (found == faults_.constEnd()) {
+std::optional<Fault> FaultInjector::take(const QString &path) {
+    const auto found = faults_.find(path);
+    if (found == faults_.end()) {
         return std::nullopt;
     }
-    return *found;
+    const Fault fault = *found;
+    if (fault.count > 0 && --found->count == 0) {
+        faults_.erase(found);
+    }
+    return fault;
 }
 
 bool FaultInjector::addFromText(const QString &rule) {

@@ -1,24 +1,44 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
 
-// Faults switched on per request path (the path below "/api"), for tests and demos.
+// A fault switched on for one request path (the path below "/api"), for tests and demos.
+//
+// As JSON ("POST /api/dev/faults" takes it with the "path"), every key optional:
+//   "delayMs"     answer this much later (an upgrade to the socket path goes on this much later)
+//   "status"      answer with this HTTP status and an envelope whose "code" is the status …
+//   "code", "msg" … or whose "code" and "msg" are these (HTTP status 200 unless "status" is given)
+//   "body"        "malformed" (a broken JSON envelope), "truncated" (half the body, then the connection
+//                 closes), "drop" (the connection closes without an answer), "plain" (a text body
+//                 "Unauthorized"), "normal"
+//   "rawBody", "contentType"  answer this body with this content type
+//   "count"       the rule applies to the next N matching requests and is then gone; absent or 0:
+//                 until the faults are cleared
+//   "keepOpen"    for a WebSocket upgrade (the socket path "/web-socket/ws"): after answering it with
+//                 the fault's status, the connection stays open (as a proxy may keep it); by default
+//                 it is closed
+// For example {"path": "/web-socket/ws", "status": 503, "keepOpen": true, "count": 1}.
 struct Fault {
     enum class Body { normal, malformed, truncated, drop, plain };
 
     int delayMs = 0;
-    std::optional<int> status;    // HTTP status to answer with
-    std::optional<int> code;      // envelope code to answer with
-    QString message;              // envelope "msg" with `code`
+    std::optional<int> status;
+    std::optional<int> code;
+    QString message;
     Body body = Body::normal;
-    std::optional<QByteArray> rawBody;  // a fixed body, sent with `contentType`
+    std::optional<QByteArray> rawBody;
     QByteArray contentType = "application/json";
+    int count = 0;
+    bool keepOpen = false;
 
-    // {"delayMs", "status", "code", "msg", "body": "malformed"|"truncated"|"drop"|"plain", "rawBody", "contentType"}
+    // True when the fault answers in place of the endpoint.
+    bool answers() const { return status || code || rawBody || body == Body::plain; }
+
     static std::optional<Fault> fromJson(const QJsonObject &object, QString *problem);
 };
 
@@ -26,7 +46,8 @@ class FaultInjector {
 public:
     void set(const QString &path, const Fault &fault) { faults_.insert(path, fault); }
     void clear() { faults_.clear(); }
-    std::optional<Fault> find(const QString &path) const;
+    // The fault for one request to the path; a counted rule uses up one request.
+    std::optional<Fault> take(const QString &path);
 
     // "path=delayMs:status:code:body" from the command line, for example
     // "/user-service/employeeI/getEmployeeInfo=2000:::" or "/x=0:401::plain".

@@ -1,11 +1,11 @@
-#include "dev_database.h"
 #include "dev_server.h"
+#include "storage/dev_database.h"
+#include "storage/dev_stores.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTcpServer>
 
 #include <cstdio>
 
@@ -37,13 +37,14 @@ int main(int argc, char *argv[]) {
     parser.process(application);
 
     DevDatabase database;
+    DevStores stores(database);
     QString problem;
-    if (!database.open(parser.value(dataOption), parser.isSet(reseedOption), &problem)) {
+    if (!database.open(parser.value(dataOption), parser.isSet(reseedOption), &problem) || !stores.prepare(&problem)) {
         std::fprintf(stderr, "devserver: cannot open the database: %s\n", qPrintable(problem));
         return 1;
     }
 
-    DevServer server(database, DevServer::Options{parser.isSet(devOption), parser.value(heartBeatOption).toInt()});
+    DevServer server(stores, DevServer::Options{parser.isSet(devOption), parser.value(heartBeatOption).toInt()});
     for (const QString &rule : parser.values(faultOption)) {
         if (!server.faults().addFromText(rule)) {
             std::fprintf(stderr, "devserver: bad fault \"%s\"\n", qPrintable(rule));
@@ -51,7 +52,7 @@ int main(int argc, char *argv[]) {
         }
     }
 
-    const quint16 port = server.listen(QHostAddress::LocalHost, quint16(parser.value(portOption).toUInt()));
+    const quint16 port = server.serve(QHostAddress::LocalHost, quint16(parser.value(portOption).toUInt()));
     if (port == 0) {
         std::fprintf(stderr, "devserver: cannot listen on port %s\n", qPrintable(parser.value(portOption)));
         return 1;

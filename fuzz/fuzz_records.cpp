@@ -1,7 +1,7 @@
 // Any JSON the backend might send decodes into records or fails with DecodeError, never worse.
-#include "model/entity/company.h"
-#include "model/entity/message_info.h"
-#include "model/entity/user_info.h"
+#include "model/entity/organization/company.h"
+#include "model/entity/message/message_info.h"
+#include "model/entity/session/user_info.h"
 #include "net/api/response_data.h"
 #include "util/json_reader.h"
 

@@ -1,18 +1,22 @@
 #include "routes/dev_routes.h"
 
-#include "dev_database.h"
-
-#include <QDateTime>
 #include "dev_router.h"
 #include "fault_injector.h"
+#include "record_log.h"
 #include "stomp_broker.h"
+#include "storage/dev_stores.h"
+
+#include <QDateTime>
 
 namespace DevRoutes {
 
-void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, StompBroker &broker) {
+namespace {
+
+void installSockets(DevRouter &router, DevStores &stores, StompBroker &broker) {
     // Pushes a notice to a user's connections: query "mobile" and "command"; answers how many got it.
-    router.add("POST", QStringLiteral("/dev/notices"), DevRouter::Access::open, [&database, &broker](const DevRequest &request) {
-        const auto user = database.userByMobile(request.param(QStringLiteral("mobile")));
+    router.add("POST", QStringLiteral("/dev/notices"), DevRouter::Access::open,
+               [&stores, &broker](const DevRequest &request) {
+        const auto user = stores.sessions.userByMobile(request.param(QStringLiteral("mobile")));
         if (!user) {
             return DevResponse::fail(QStringLiteral("该手机号未注册"));
         }
@@ -24,30 +28,35 @@ void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, St
             notice.insert(QStringLiteral("title"), QStringLiteral("新的通知"));
         }
         notice.insert(QStringLiteral("createTime"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        database.storeMessage(userId, notice);
+        stores.messages.storeMessage(userId, notice);
         return DevResponse::ok(broker.pushToUser(userId, QJsonObject{{QStringLiteral("command"), notice.value(QStringLiteral("command"))}}));
     });
+    // The number of open notice connections.
+    router.add("GET", QStringLiteral("/dev/sockets"), DevRouter::Access::open,
+               [&broker](const DevRequest &) { return DevResponse::ok(broker.connectionCount()); });
     router.add("DELETE", QStringLiteral("/dev/sockets"), DevRouter::Access::open, [&broker](const DevRequest &) {
         broker.dropAll();
         return DevResponse::ok();
     });
-    router.add("GET", QStringLiteral("/dev/stomp-frames"), DevRouter::Access::open,
-               [&broker](const DevRequest &) { return DevResponse::ok(broker.receivedFrames()); });
+}
 
-    // Signs a seeded user in without codes: {"token", "user"}.
-    router.add("POST", QStringLiteral("/dev/session"), DevRouter::Access::open, [&database](const DevRequest &request) {
-        const auto user = database.userByMobile(request.param(QStringLiteral("mobile")));
-        if (!user) {
-            return DevResponse::fail(QStringLiteral("该手机号未注册"));
-        }
-        const QString token = database.createSession(user->value(QStringLiteral("id")).toString(),
-                                                     request.param(QStringLiteral("deviceId")));
-        QJsonObject signedIn = *user;
-        signedIn.insert(QStringLiteral("accessToken"), token);
-        return DevResponse::ok(QJsonObject{{QStringLiteral("token"), token}, {QStringLiteral("user"), signedIn}});
+void installRecords(DevRouter &router, StompBroker &broker, RecordLog &requests) {
+    router.add("GET", QStringLiteral("/dev/requests"), DevRouter::Access::open,
+               [&requests](const DevRequest &) { return DevResponse::ok(requests.entries()); });
+    router.add("DELETE", QStringLiteral("/dev/requests"), DevRouter::Access::open, [&requests](const DevRequest &) {
+        requests.clear();
+        return DevResponse::ok();
     });
+    router.add("GET", QStringLiteral("/dev/stompFrames"), DevRouter::Access::open,
+               [&broker](const DevRequest &) { return DevResponse::ok(broker.frames()); });
+    router.add("DELETE", QStringLiteral("/dev/stompFrames"), DevRouter::Access::open, [&broker](const DevRequest &) {
+        broker.clearFrames();
+        return DevResponse::ok();
+    });
+}
 
-    // {"path": "/user-service/...", ...fault}: switches a fault on for that path.
+void installFaults(DevRouter &router, FaultInjector &faults) {
+    // {"path": "/user-service/...", ...fault}: switches a fault on for that path (fault_injector.h).
     router.add("POST", QStringLiteral("/dev/faults"), DevRouter::Access::open, [&faults](const DevRequest &request) {
         const QJsonObject body = request.json().toObject();
         const QString path = body.value(QStringLiteral("path")).toString();
@@ -59,31 +68,47 @@ void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, St
         faults.set(path, *fault);
         return DevResponse::ok();
     });
+    router.add("DELETE", QStringLiteral("/dev/faults"), DevRouter::Access::open, [&faults](const DevRequest &) {
+        faults.clear();
+        return DevResponse::ok();
+    });
+}
+
+}  // namespace
+
+void install(DevRouter &router, DevStores &stores, FaultInjector &faults, StompBroker &broker, RecordLog &requests) {
+    installSockets(router, stores, broker);
+    installRecords(router, broker, requests);
+    installFaults(router, faults);
+
+    // Signs a seeded user in without codes: {"token", "user"}.
+    router.add("POST", QStringLiteral("/dev/session"), DevRouter::Access::open, [&stores](const DevRequest &request) {
+        const auto user = stores.sessions.userByMobile(request.param(QStringLiteral("mobile")));
+        if (!user) {
+            return DevResponse::fail(QStringLiteral("该手机号未注册"));
+        }
+        const QString token = stores.sessions.createSession(user->value(QStringLiteral("id")).toString(),
+                                                            request.param(QStringLiteral("deviceId")));
+        QJsonObject signedIn = *user;
+        signedIn.insert(QStringLiteral("accessToken"), token);
+        return DevResponse::ok(QJsonObject{{QStringLiteral("token"), token}, {QStringLiteral("user"), signedIn}});
+    });
 
     // Answers what arrived: the headers the client sent, the query and the body's size.
     const auto echo = [](const DevRequest &request) {
-        QJsonObject query;
-        for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded)) {
-            query.insert(key, value);
-        }
         return DevResponse::ok(QJsonObject{
             {QStringLiteral("method"), QString::fromLatin1(request.method)},
             {QStringLiteral("authorization"), QString::fromUtf8(request.authorization)},
             {QStringLiteral("hasAuthorization"), request.hasAuthorization},
             {QStringLiteral("version"), QString::fromUtf8(request.version)},
             {QStringLiteral("platform"), QString::fromUtf8(request.platform)},
-            {QStringLiteral("query"), query},
+            {QStringLiteral("query"), request.queryObject()},
             {QStringLiteral("contentType"), QString::fromUtf8(request.contentType)},
             {QStringLiteral("bodySize"), request.body.size()},
         });
     };
     router.add("GET", QStringLiteral("/dev/echo"), DevRouter::Access::open, echo);
     router.add("POST", QStringLiteral("/dev/echo"), DevRouter::Access::open, echo);
-
-    router.add("DELETE", QStringLiteral("/dev/faults"), DevRouter::Access::open, [&faults](const DevRequest &) {
-        faults.clear();
-        return DevResponse::ok();
-    });
 }
 
 }  // namespace DevRoutes

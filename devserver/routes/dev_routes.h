@@ -1,11 +1,13 @@
 #pragma once
 
 class DevRouter;
-class DevDatabase;
+class DevStores;
 class FaultInjector;
+class RecordLog;
 class StompBroker;
 
-// "/dev": what the backend's own staff and the tests do (sessions, faults). Only with --dev-endpoints.
+// "/dev": what the backend's own staff and the tests do (sessions, notices, faults, the records of
+// what arrived). Only with --dev-endpoints; their own requests are not recorded.
 namespace DevRoutes {
-void install(DevRouter &router, DevDatabase &database, FaultInjector &faults, StompBroker &broker);
+void install(DevRouter &router, DevStores &stores, FaultInjector &faults, StompBroker &broker, RecordLog &requests);
 }

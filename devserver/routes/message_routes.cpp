@@ -1,28 +1,28 @@
 #include "routes/message_routes.h"
 
-#include "dev_database.h"
 #include "dev_router.h"
-
-#include <QJsonArray>
+#include "paging.h"
+#include "storage/message_store.h"
 
 namespace MessageRoutes {
 
-void install(DevRouter &router, DevDatabase &database) {
+void install(DevRouter &router, MessageStore &messages) {
     using Access = DevRouter::Access;
-    router.add("POST", QStringLiteral("/msg-service/msgRecord/findPage"), Access::signedIn, [&database](const DevRequest &request) {
-        const QJsonObject body = request.json().toObject();
-        const int pageNumber = qMax(1, body.value(QStringLiteral("pageNumber")).toInt(1));
-        const int pageSize = qBound(1, body.value(QStringLiteral("pageSize")).toInt(20), 100);
-        const QJsonArray page = database.messagesOf(request.userId, pageNumber, pageSize);
-        return DevResponse::ok(QJsonObject{{QStringLiteral("content"), page},
-                                           {QStringLiteral("totalElements"), database.unreadCountOf(request.userId)}});
-    });
+    router.add("POST", QStringLiteral("/msg-service/msgRecord/findPage"), Access::signedIn,
+               [&messages](const DevRequest &request) {
+                   const Paging paging = Paging::fromBody(request.json().toObject());
+                   return DevResponse::ok(
+                       Paging::page(messages.messagesOf(request.userId, paging), messages.countOf(request.userId)));
+               });
     router.add("GET", QStringLiteral("/msg-service/msgRecord/getUnReadCount"), Access::signedIn,
-               [&database](const DevRequest &request) { return DevResponse::ok(database.unreadCountOf(request.userId)); });
-    router.add("GET", QStringLiteral("/msg-service/msgRecord/readAll"), Access::signedIn, [&database](const DevRequest &request) {
-        database.markAllRead(request.userId);
-        return DevResponse::ok();
-    });
+               [&messages](const DevRequest &request) {
+                   return DevResponse::ok(messages.unreadCountOf(request.userId));
+               });
+    router.add("GET", QStringLiteral("/msg-service/msgRecord/readAll"), Access::signedIn,
+               [&messages](const DevRequest &request) {
+                   messages.markAllRead(request.userId);
+                   return DevResponse::ok();
+               });
 }
 
 }  // namespace MessageRoutes

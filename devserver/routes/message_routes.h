@@ -1,9 +1,9 @@
 #pragma once
 
 class DevRouter;
-class DevDatabase;
+class MessageStore;
 
 // "/msg-service": the notices of the signed-in user.
 namespace MessageRoutes {
-void install(DevRouter &router, DevDatabase &database);
+void install(DevRouter &router, MessageStore &messages);
 }

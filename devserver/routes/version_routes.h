@@ -1,9 +1,9 @@
 #pragma once
 
 class DevRouter;
-class DevDatabase;
+class VersionStore;
 
 // "/version-service": the version check.
 namespace VersionRoutes {
-void install(DevRouter &router, DevDatabase &database);
+void install(DevRouter &router, VersionStore &versions);
 }

@@ -1,8 +1,11 @@
 #include "app/run_my_app.h"
 #include "config/build_config.h"
+#include "config/config_error.h"
 #include "ui/style/theme.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -13,7 +16,12 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationDisplayName(buildConfig().displayName);
 
     Theme::apply(application);
-    buildConfig().hosts.applyOverrides(QApplication::arguments());
+    try {
+        buildConfig().hosts.applyOverrides(QApplication::arguments());
+    } catch (const ConfigError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
     runMyApp();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "config/build_config.h"
 
+#include "config/config_error.h"
+
 BuildConfig &buildConfig() {
     static BuildConfig instance;
     return instance;
@@ -38,11 +40,18 @@ QString BuildConfig::agreementRootOf(const QString &baseUrl) {
 
 // The notice channel travels encrypted whenever the API does: an https base gives "wss".
 QString BuildConfig::socketUrlOf(const QString &baseUrl) {
+    checkBaseUrl(baseUrl);
     const qsizetype schemeEnd = baseUrl.indexOf(QStringLiteral("://"));
-    if (schemeEnd < 0) {
-        return QStringLiteral("ws://") + baseUrl + QStringLiteral("/web-socket/ws");
-    }
     const bool secure = baseUrl.left(schemeEnd).compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
     const QString scheme = secure ? QStringLiteral("wss") : QStringLiteral("ws");
     return scheme + baseUrl.mid(schemeEnd) + QStringLiteral("/web-socket/ws");
+}
+
+void BuildConfig::checkBaseUrl(const QString &baseUrl) {
+    const qsizetype schemeEnd = baseUrl.indexOf(QStringLiteral("://"));
+    if (schemeEnd <= 0 || schemeEnd + 3 >= baseUrl.size()) {
+        throw ConfigError(QStringLiteral("The base URL \"%1\" is not a full address: give its scheme and host, "
+                                         "for example https://mediate.chenglan.cn/api")
+                              .arg(baseUrl));
+    }
 }

@@ -23,7 +23,10 @@ public:
     QString socketUrl() const;
 
     static QString agreementRootOf(const QString &baseUrl);
+    // Throws ConfigError for a base URL without scheme and host.
     static QString socketUrlOf(const QString &baseUrl);
+    // Throws ConfigError, naming the address, unless it has a scheme and a host ("https://h/api").
+    static void checkBaseUrl(const QString &baseUrl);
 };
 
 BuildConfig &buildConfig();

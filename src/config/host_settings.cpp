@@ -1,10 +1,13 @@
 #include "config/host_settings.h"
 
+#include "config/build_config.h"
+
 #include <QCommandLineParser>
 
 void HostSettings::applyOverrides(const QStringList &arguments) {
     const QString fromEnvironment = qEnvironmentVariable(baseUrlEnvironment);
     if (!fromEnvironment.isEmpty()) {
+        BuildConfig::checkBaseUrl(fromEnvironment);
         productionBaseUrl = fromEnvironment;
     }
 
@@ -15,6 +18,7 @@ void HostSettings::applyOverrides(const QStringList &arguments) {
     parser.addOption(baseUrl);
     parser.parse(arguments);  // unknown options belong to Qt or the platform; they are ignored
     if (parser.isSet(baseUrl)) {
+        BuildConfig::checkBaseUrl(parser.value(baseUrl));
         productionBaseUrl = parser.value(baseUrl);
     }
 }

@@ -15,6 +15,7 @@ struct HostSettings {
     static constexpr const char *baseUrlOption = "api-base-url";
     static constexpr const char *baseUrlEnvironment = "CHENGLAN_API_BASE_URL";
 
-    // Applies the environment, then the command line (which wins).
+    // Applies the environment, then the command line (which wins). Throws ConfigError for an
+    // address without scheme and host, before anything is derived from it.
     void applyOverrides(const QStringList &arguments);
 };

@@ -18,6 +18,7 @@ public:
 
     // Replaces any listener already stored under the name.
     void addListener(const QString &name, Listener listener);
+    void removeListener(const QString &name) { listeners_.remove(name); }
     // Calls the listener at once, on the caller's thread; does nothing without one.
     void commit(const QString &name, const std::optional<QString> &argument = std::nullopt) const;
 

@@ -3,23 +3,18 @@
 #include <qcoro/qcorosignal.h>
 #include <qt6keychain/keychain.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
 
-// A credential store that never answers (a locked desktop, a hung D-Bus) must not hold up start-up.
-constexpr std::chrono::milliseconds answerLimit{3000};
-
-// Runs a keychain job and answers whether it finished, and with which error.
-// The job stays owned by the caller, so that a read job's text can be taken afterwards.
-QCoro::Task<std::optional<QKeychain::Error>> runJob(QKeychain::Job *job) {
+// Runs a keychain job to its end and answers its error. The job is deleted only after it
+// finished: QtKeychain's Secret Service and GNOME Keyring back-ends hand the job to asynchronous
+// callbacks that nothing cancels, so a job deleted while it runs is written to after it is gone.
+// A store that never answers keeps its job for good; SecretStore stops waiting for it.
+QCoro::Task<QKeychain::Error> runJob(QKeychain::Job *job) {
     job->setAutoDelete(false);
     job->start();
-    const auto finished = co_await qCoro(job, &QKeychain::Job::finished, answerLimit);
-    if (!finished.has_value()) {
-        co_return std::nullopt;
-    }
+    co_await qCoro(job, &QKeychain::Job::finished);
     co_return job->error();
 }
 

@@ -11,6 +11,8 @@ inline const QString deviceId = QStringLiteral("kDeviceId");
 inline const QString loginName = QStringLiteral("kLoginName");
 inline const QString selectCompanyId = QStringLiteral("kSelectCompanyId");
 inline const QString companyList = QStringLiteral("kCompanyList");
+// The main window's size, position and maximised state (a desktop habit of ours).
+inline const QString windowGeometry = QStringLiteral("kWindowGeometry");
 
 // The stored user's secret member, kept apart from the plain settings.
 inline const QString userTokenMember = QStringLiteral("accessToken");

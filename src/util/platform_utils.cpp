@@ -13,11 +13,12 @@ QString PlatformUtils::getDevicePlatform() { return Device::platformName(); }
 
 QString PlatformUtils::getAppVersion() { return QCoreApplication::applicationVersion(); }
 
+// CHENGLAN_BUILD_NUMBER is the build configuration's cache variable of that name.
 QString PlatformUtils::getAppBuildVersion() {
     if (Device::isWindows()) {
         return buildConfig().desktopBuildNumber;
     }
-    return QCoreApplication::applicationVersion().section(QLatin1Char('.'), -1);
+    return QString::number(CHENGLAN_BUILD_NUMBER);
 }
 
 QString PlatformUtils::getAppBundleId() {
@@ -39,14 +40,30 @@ QString PlatformUtils::getUniqueId() {
 
 namespace {
 
-QString orLinux(const QString &value) { return value.isEmpty() ? QStringLiteral("Linux") : value; }
+// QSysInfo answers "unknown" when it finds no distribution (no os-release).
+bool distributionKnown(const QString &productType) {
+    return !productType.isEmpty() && productType != QLatin1String("unknown");
+}
 
 }  // namespace
+
+// Without a known distribution Qt's pretty name is the kernel's ("Linux 6.1.0-18-amd64"), not a
+// distribution's: both then read "Linux".
+QString PlatformUtils::linuxDeviceName(const QString &productType, const QString &prettyProductName) {
+    if (!distributionKnown(productType) || prettyProductName.isEmpty()) {
+        return QStringLiteral("Linux");
+    }
+    return prettyProductName;
+}
+
+QString PlatformUtils::linuxDeviceMode(const QString &productType) {
+    return distributionKnown(productType) ? productType : QStringLiteral("Linux");
+}
 
 // Sent as "brand" with a login.
 QString PlatformUtils::getDeviceName() {
     if (Device::isLinux()) {
-        return orLinux(QSysInfo::prettyProductName());
+        return linuxDeviceName(QSysInfo::productType(), QSysInfo::prettyProductName());
     }
     if (Device::isWindows() || Device::isMacOS()) {
         return QSysInfo::machineHostName();
@@ -57,7 +74,7 @@ QString PlatformUtils::getDeviceName() {
 // Sent as "model" with a login.
 QString PlatformUtils::getDeviceMode() {
     if (Device::isLinux()) {
-        return orLinux(QSysInfo::productType());
+        return linuxDeviceMode(QSysInfo::productType());
     }
     if (Device::isWindows()) {
         return QSysInfo::machineHostName();

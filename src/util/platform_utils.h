@@ -16,6 +16,10 @@ public:
     static QString getUniqueId();
     static QString getDeviceName();
     static QString getDeviceMode();
+    // Linux's "brand" and "model" from what Qt reports (QSysInfo::productType(),
+    // QSysInfo::prettyProductName()).
+    static QString linuxDeviceName(const QString &productType, const QString &prettyProductName);
+    static QString linuxDeviceMode(const QString &productType);
 
     // The device id rule: the platform id when it has 8 or more characters, else 20
     // random characters; prefixed by the platform name and "-".

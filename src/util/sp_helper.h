@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/entity/company.h"
-#include "model/entity/user_info.h"
+#include "model/entity/organization/company.h"
+#include "model/entity/session/user_info.h"
 
 #include <QJsonObject>
 #include <QList>

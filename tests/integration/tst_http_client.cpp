@@ -2,6 +2,7 @@
 #include "manager/storage_keys.h"
 #include "net/api/api_client.h"
 #include "net/api/file_client.h"
+#include "net/api/json_decoder.h"
 #include "support/dev_server_process.h"
 #include "support/test_storage.h"
 #include "support/wait_for.h"
@@ -155,6 +156,11 @@ private Q_SLOTS:
         QTest::newRow("a bare list passes through")
             << QByteArray(R"([{"id":1}])") << QByteArray("application/json")
             << QJsonValue(QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}});
+        QTest::newRow("text/json is JSON")
+            << QByteArray(R"({"code":200,"data":"文"})") << QByteArray("text/json; charset=utf-8")
+            << QJsonValue(QStringLiteral("文"));
+        QTest::newRow("a +json type is JSON")
+            << QByteArray(R"({"code":200,"data":2})") << QByteArray("Application/Vnd.Chenglan+JSON") << QJsonValue(2);
     }
     void envelopes() {
         QFETCH(QByteArray, body);
@@ -168,12 +174,42 @@ private Q_SLOTS:
         QVERIFY(logouts_.isEmpty());
     }
 
+    void jsonWithAnotherContentTypeStaysText_data() {
+        QTest::addColumn<QString>("contentType");
+        QTest::newRow("plain text") << "text/plain";
+        QTest::newRow("a JSON sequence") << "application/json-seq";
+        QTest::newRow("a suffix without a name") << "application/+json";
+        QTest::newRow("a suffix without a type") << "+json";
+    }
     void jsonWithAnotherContentTypeStaysText() {
+        QFETCH(QString, contentType);
         answerWith(QStringLiteral("/order-service/x"), {{QStringLiteral("rawBody"), QStringLiteral(R"({"code":500})")},
-                                                        {QStringLiteral("contentType"), QStringLiteral("text/plain")}});
+                                                        {QStringLiteral("contentType"), contentType}});
         const HttpResponse response = TestAwait::waitFor(client_->get(QStringLiteral("/order-service/x")));
         QCOMPARE(response.payload, HttpResponse::Payload::text);
         QCOMPARE(response.text, QStringLiteral(R"({"code":500})"));
+    }
+
+    void jsonMediaTypes_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("application/json") << QByteArray("application/json") << true;
+        QTest::newRow("with parameters and blanks") << QByteArray(" Application/JSON ; charset=UTF-8") << true;
+        QTest::newRow("text/json") << QByteArray("text/json") << true;
+        QTest::newRow("problem details") << QByteArray("application/problem+json") << true;
+        QTest::newRow("a vendor type") << QByteArray("application/vnd.chenglan.v1+json;charset=utf-8") << true;
+        QTest::newRow("plain text") << QByteArray("text/plain") << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+        QTest::newRow("a subtype that only begins with json") << QByteArray("application/jsonp") << false;
+        QTest::newRow("json as a parameter") << QByteArray("text/plain; format=json") << false;
+        QTest::newRow("+json without a name") << QByteArray("application/+json") << false;
+        QTest::newRow("+json alone") << QByteArray("+json") << false;
+        QTest::newRow("no type") << QByteArray("/json") << false;
+    }
+    void jsonMediaTypes() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, json);
+        QCOMPARE(JsonDecoder::isJsonContentType(contentType), json);
     }
 
     void nonSuccessEnvelopeFails_data() {

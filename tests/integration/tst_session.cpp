@@ -9,12 +9,36 @@
 #include "support/test_storage.h"
 #include "support/wait_for.h"
 #include "util/sp_helper.h"
-#include "view_model/login_model.h"
-#include "view_model/user_model.h"
+#include "view_model/session/login_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace {
+
+const QString certificationPath = QStringLiteral("/user-service/certification/getByEmployee");
+const QString profilePath = QStringLiteral("/user-service/employeeI/getEmployeeInfo");
+const QString pictureCodePath = QStringLiteral("/user-service/employeeAppI/getImgCode");
+
+// Runs a task on its own and puts its answer where the test looks for it.
+QCoro::Task<> answerInto(QCoro::Task<bool> task, std::shared_ptr<std::optional<bool>> answer) {
+    const bool value = co_await task;
+    *answer = value;
+}
+
+bool anyRequestTo(const QJsonArray &requests, const QString &path) {
+    for (const QJsonValue &request : requests) {
+        if (request.toObject().value(QStringLiteral("path")).toString() == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 class TestSession : public QObject {
     Q_OBJECT
@@ -86,9 +110,14 @@ private Q_SLOTS:
         QTRY_VERIFY(login->imgCodeId() != firstPicture);
         QCOMPARE(login->errorTimes(), 0);
         const QString secondPicture = login->imgCodeId();
+        server_.clearRecords();
         QVERIFY(!TestAwait::waitFor(
             login->loginByCode(DevServerProcess::demoMobile, QStringLiteral("000000"), QStringLiteral("xxxx"))));
-        QTest::qWait(200);
+        // A new picture would have been asked for before this later request reached the server.
+        TestAwait::waitFor(AppVersionService(*client_).checkAppVersion(
+            AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("9")));
+        QVERIFY(server_.waitForRequest(QStringLiteral("GET"), QStringLiteral("/version-service/version/checkVersion")));
+        QVERIFY(!anyRequestTo(server_.requests(), pictureCodePath));
         QCOMPARE(login->imgCodeId(), secondPicture);
         QCOMPARE(login->errorTimes(), 1);
     }
@@ -124,6 +153,54 @@ private Q_SLOTS:
             rejected = error.statusCode() == 401;
         }
         QVERIFY(rejected);
+    }
+
+    // The profile answer makes the new record; token, role and identity card stay as stored.
+    void refreshTakesTheProfileAndKeepsTheSession() {
+        QJsonObject stored = server_.signIn(DevServerProcess::demoMobile);
+        const QString token = stored.value(QStringLiteral("accessToken")).toString();
+        stored.insert(QStringLiteral("employeeName"), QStringLiteral("旧名字"));
+        stored.insert(QStringLiteral("role"), QStringLiteral("7"));
+        stored.insert(QStringLiteral("idCard"), QStringLiteral("330106199001011234"));
+        StorageManager::putObject(StorageKeys::user, stored);
+        auto userModel = std::make_shared<UserModel>(*users_);
+        QVERIFY(TestAwait::waitFor(userModel->refreshUser()));
+        const UserInfo profile = TestAwait::waitFor(users_->getUserInfo());
+        const UserInfo refreshed = *userModel->user();
+        QCOMPARE(refreshed.employeeName, std::optional<QString>(QStringLiteral("林清岚")));
+        QCOMPARE(refreshed.employeeName, profile.employeeName);
+        QCOMPARE(refreshed.mobile, profile.mobile);
+        QCOMPARE(refreshed.serviceAreasName, profile.serviceAreasName);
+        QCOMPARE(refreshed.accessToken, std::optional<QString>(token));
+        QCOMPARE(refreshed.role, std::optional<QString>(QStringLiteral("7")));
+        QCOMPARE(refreshed.idCard, std::optional<QString>(QStringLiteral("330106199001011234")));
+        QCOMPARE(refreshed.certificationStatus, QStringLiteral("2"));
+        QTRY_COMPARE(SpHelper::getUserName(), QStringLiteral("林清岚"));
+        QCOMPARE(SpHelper::getUserToken(), token);
+    }
+
+    // A logout while either request of the refresh is under way leaves the application signed out.
+    void logoutDuringRefreshStaysSignedOut_data() {
+        QTest::addColumn<QString>("slowPath");
+        QTest::newRow("during the certification request") << certificationPath;
+        QTest::newRow("during the profile request") << profilePath;
+    }
+    void logoutDuringRefreshStaysSignedOut() {
+        QFETCH(QString, slowPath);
+        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        auto userModel = std::make_shared<UserModel>(*users_);
+        server_.clearRecords();
+        server_.setFault(slowPath, {{QStringLiteral("delayMs"), 1000}}, 1);
+        auto answer = std::make_shared<std::optional<bool>>();
+        answerInto(userModel->refreshUser(), answer);
+        QVERIFY(server_.waitForRequest(QStringLiteral("GET"), slowPath));
+        QVERIFY(!answer->has_value());
+        TestAwait::waitFor(userModel->clearUser());
+        QTRY_VERIFY_WITH_TIMEOUT(answer->has_value(), 15000);
+        QCOMPARE(**answer, false);
+        QVERIFY(!userModel->isLogin());
+        QVERIFY(!StorageManager::getObject(StorageKeys::user));
+        QCOMPARE(SpHelper::getUserToken(), QString());
     }
 
     void fastLoginWithoutABackendAnswersFalse() {

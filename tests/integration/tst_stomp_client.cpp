@@ -7,16 +7,22 @@
 #include "support/wait_for.h"
 #include "support/dev_server_process.h"
 #include "support/test_storage.h"
+#include "util/sp_helper.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 namespace {
+
+const QString socketPath = QStringLiteral("/web-socket/ws");
 
 // Quick timings for tests; one test keeps the real ones.
 StompSettings quick() {
@@ -25,6 +31,54 @@ StompSettings quick() {
     timing.preConnectWaitMs = 20;
     return timing;
 }
+
+// A loopback port where nothing listens: connections to it are refused.
+quint16 refusingPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// The debug lines written while it lives (passed on as well).
+class LogCapture {
+public:
+    LogCapture() {
+        lines_.clear();
+        previous_ = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
+    qsizetype count(const QString &prefix) const {
+        return std::count_if(lines_.begin(), lines_.end(),
+                             [&](const QString &line) { return line.startsWith(prefix); });
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        lines_ << message;
+        if (previous_) {
+            previous_(type, context, message);
+        }
+    }
+
+    static inline QStringList lines_;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+// Each connection attempt of a client and the errors reported during it.
+struct AttemptLog {
+    QList<int> errorsPerAttempt;
+
+    void watch(StompClient &client) {
+        client.beforeConnect = [this] { errorsPerAttempt << 0; };
+        client.onWebSocketError = [this](const QString &) {
+            if (!errorsPerAttempt.isEmpty()) {
+                ++errorsPerAttempt.last();
+            }
+        };
+    }
+    // The attempts that have ended: every one but the newest.
+    QList<int> finished() const { return errorsPerAttempt.mid(0, errorsPerAttempt.size() - 1); }
+};
 
 }  // namespace
 
@@ -36,7 +90,41 @@ private:
     std::unique_ptr<TestStorage> storage_;
     QList<SocketCmd> commands_;
 
-    QJsonArray framesSeen() { return server_.call("GET", QStringLiteral("/dev/stomp-frames")).toArray(); }
+    // The frames clients sent.
+    QJsonArray framesSeen() {
+        QJsonArray received;
+        for (const QJsonValue &frame : server_.stompFrames()) {
+            if (frame.toObject().value(QStringLiteral("direction")).toString() == QLatin1String("received")) {
+                received.append(frame);
+            }
+        }
+        return received;
+    }
+
+    int connectsFrom(const QString &userId) {
+        int total = 0;
+        for (const QJsonValue &frame : framesSeen()) {
+            const QJsonObject object = frame.toObject();
+            total += object.value(QStringLiteral("command")).toString() == QLatin1String("CONNECT") &&
+                     object.value(QStringLiteral("headers")).toObject().value(QStringLiteral("userId")).toString() ==
+                         userId;
+        }
+        return total;
+    }
+
+    int requestsTo(const QString &path) {
+        int total = 0;
+        for (const QJsonValue &request : server_.requests()) {
+            total += request.toObject().value(QStringLiteral("path")).toString() == path;
+        }
+        return total;
+    }
+
+    StompSettings quickTo(const QString &url) {
+        StompSettings settings = quick();
+        settings.url = QUrl(url);
+        return settings;
+    }
 
     QJsonObject lastFrame(const QString &command) {
         const QJsonArray frames = framesSeen();
@@ -70,7 +158,11 @@ private Q_SLOTS:
         storage_ = std::make_unique<TestStorage>();
     }
 
-    void init() { commands_.clear(); }
+    void init() {
+        commands_.clear();
+        server_.clearFaults();
+        server_.clearRecords();
+    }
     void cleanup() { KSocket::instance().deactivate(); }
     void cleanupTestCase() {
         KSocket::instance().deactivate();
@@ -125,17 +217,88 @@ private Q_SLOTS:
         QTRY_COMPARE(commands_, QList<SocketCmd>{SocketCmd::offline});
     }
 
+    // A probe client with the same delays is dropped after the deactivated one closed: once the
+    // probe is back, a retry of the deactivated client would have been made too.
     void deactivateStopsEveryRetry() {
         connectSignedIn();
         QTRY_VERIFY(KSocket::instance().client()->isConnected());
-        const int connects = count(QStringLiteral("CONNECT"));
+        StompSettings probeSettings = quickTo(buildConfig().socketUrl());
+        const QString probeId = KSocket::identity(SpHelper::getUserId(), QStringLiteral("probe"));
+        probeSettings.connectHeaders = {{"userId", probeId.toUtf8()},
+                                        {"Authorization", SpHelper::getUserToken().toUtf8()}};
+        StompClient probe(probeSettings);
+        probe.activate();
+        QTRY_VERIFY(probe.isConnected());
+        server_.clearRecords();
+
         KSocket::instance().deactivate();
-        QTRY_COMPARE(count(QStringLiteral("DISCONNECT")) > 0, true);
+        QVERIFY(server_.waitForStompFrame(QStringLiteral("DISCONNECT")));
         QVERIFY(lastFrame(QStringLiteral("DISCONNECT")).contains(QStringLiteral("receipt")));
+        QTRY_VERIFY(!KSocket::instance().client()->isConnected());
         server_.call("DELETE", QStringLiteral("/dev/sockets"));
-        QTest::qWait(900);
-        QCOMPARE(count(QStringLiteral("CONNECT")), connects);
+        QTRY_COMPARE(connectsFrom(probeId), 1);
+        QCOMPARE(count(QStringLiteral("CONNECT")), 1);
         QVERIFY(!KSocket::instance().client()->isActive());
+        probe.deactivate();
+    }
+
+    // However an attempt fails, its error is reported once and the next attempt follows: a refused
+    // connection (Qt says "disconnected" before the error), an HTTP error on the upgrade that keeps
+    // the connection open (no "disconnected" at all), and one that closes it (two errors).
+    void failedAttemptsAreReportedOnceAndRetried_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("refused connection") << QString() << QJsonObject();
+        QTest::newRow("wrong socket path") << QStringLiteral("/web-socket/nowhere") << QJsonObject();
+        QTest::newRow("503, connection closed") << socketPath << QJsonObject{{QStringLiteral("status"), 503}};
+        QTest::newRow("503, connection kept open")
+            << socketPath << QJsonObject{{QStringLiteral("status"), 503}, {QStringLiteral("keepOpen"), true}};
+    }
+    void failedAttemptsAreReportedOnceAndRetried() {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, fault);
+        if (!fault.isEmpty()) {
+            server_.setFault(path, fault);
+        }
+        QUrl url(path.isEmpty() ? QStringLiteral("http://127.0.0.1:%1/api%2").arg(refusingPort()).arg(socketPath)
+                                : server_.baseUrl() + path);
+        url.setScheme(QStringLiteral("ws"));
+        StompClient client(quickTo(url.toString()));
+        AttemptLog attempts;
+        attempts.watch(client);
+        client.activate();
+        QTRY_VERIFY_WITH_TIMEOUT(attempts.finished().size() >= 2, 10000);
+        QCOMPARE(attempts.finished(), QList<int>(attempts.finished().size(), 1));
+        if (!path.isEmpty()) {
+            QVERIFY(requestsTo(path) >= 2);
+        }
+        QVERIFY(!client.isConnected());
+        client.deactivate();
+    }
+
+    // After the rejections the upgrade is accepted again (a backend back after a restart).
+    void connectsOnceTheHandshakeIsAcceptedAgain() {
+        server_.setFault(socketPath, {{QStringLiteral("status"), 503}, {QStringLiteral("keepOpen"), true}}, 2);
+        LogCapture log;
+        connectSignedIn();
+        QVERIFY(server_.waitForStompFrame(QStringLiteral("SUBSCRIBE")));
+        QTRY_VERIFY(KSocket::instance().client()->isConnected());
+        QCOMPARE(requestsTo(socketPath), 3);
+        QCOMPARE(log.count(QStringLiteral("KSocket onWebSocketError:")), 2);
+        QCOMPARE(log.count(QStringLiteral("KSocket connect success")), 1);
+    }
+
+    // The log line of a failed attempt appears for a refused connection too.
+    void refusedConnectionIsLogged() {
+        const QString baseUrl = buildConfig().hosts.productionBaseUrl;
+        buildConfig().hosts.productionBaseUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(refusingPort());
+        LogCapture log;
+        connectSignedIn();
+        buildConfig().hosts.productionBaseUrl = baseUrl;
+        QTRY_VERIFY(log.count(QStringLiteral("KSocket connecting...")) >= 2);
+        QVERIFY(log.count(QStringLiteral("KSocket onWebSocketError:")) >= 1);
+        QVERIFY(log.count(QStringLiteral("KSocket onWebSocketError:")) <=
+                log.count(QStringLiteral("KSocket connecting...")));
     }
 
     // A server that answers CONNECTED and then says nothing is given up and called again.

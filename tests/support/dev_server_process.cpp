@@ -5,15 +5,36 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QTest>
 
-DevServerProcess::DevServerProcess() = default;
+#include <cstdio>
+
+namespace {
+
+bool anyMatches(const QJsonArray &records, const std::function<bool(const QJsonObject &)> &matches) {
+    for (const QJsonValue &record : records) {
+        if (matches(record.toObject())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QJsonObject DevServerProcess::Reply::envelope() const { return QJsonDocument::fromJson(body).object(); }
+
+DevServerProcess::DevServerProcess() {
+    QObject::connect(&process_, &QProcess::readyReadStandardError, &process_, [this] { passOnErrorOutput(); });
+}
 
 DevServerProcess::~DevServerProcess() {
+    process_.disconnect();
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(3000);
     }
+    passOnErrorOutput();
 }
 
 bool DevServerProcess::start(const QStringList &extraArguments) {
@@ -21,7 +42,6 @@ bool DevServerProcess::start(const QStringList &extraArguments) {
     process_.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
                                       dataDir_.path(), QStringLiteral("--dev-endpoints")} +
                           extraArguments);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
     if (!process_.waitForStarted(5000)) {
         return false;
@@ -39,27 +59,72 @@ bool DevServerProcess::start(const QStringList &extraArguments) {
     return false;
 }
 
-QJsonValue DevServerProcess::call(const QByteArray &method, const QString &path, const QJsonObject &body) {
+DevServerProcess::Reply DevServerProcess::send(const QByteArray &method, const QUrl &url, const QByteArray &body,
+                                               const Headers &headers, int timeoutMs) {
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(baseUrl_ + path));
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    QNetworkReply *reply =
-        network.sendCustomRequest(request, method, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    for (const auto &[name, value] : headers) {
+        request.setRawHeader(name, value);
+    }
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = network.sendCustomRequest(request, method, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonObject envelope = QJsonDocument::fromJson(reply->readAll()).object();
+    if (!reply->isFinished()) {
+        loop.exec();
+    }
+    Reply answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    answer.body = reply->isOpen() ? reply->readAll() : QByteArray();
     reply->deleteLater();
-    return envelope.value(QStringLiteral("data"));
+    return answer;
 }
 
-void DevServerProcess::setFault(const QString &path, QJsonObject fault) {
+QJsonValue DevServerProcess::call(const QByteArray &method, const QString &path, const QJsonObject &body) {
+    const Reply reply = send(method, QUrl(baseUrl_ + path), QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return reply.envelope().value(QStringLiteral("data"));
+}
+
+void DevServerProcess::setFault(const QString &path, QJsonObject fault, int count) {
     fault.insert(QStringLiteral("path"), path);
+    if (count > 0) {
+        fault.insert(QStringLiteral("count"), count);
+    }
     call("POST", QStringLiteral("/dev/faults"), fault);
 }
 
 void DevServerProcess::clearFaults() { call("DELETE", QStringLiteral("/dev/faults")); }
+
+QJsonObject DevServerProcess::signIn(const QString &mobile) {
+    return call("POST", QStringLiteral("/dev/session?mobile=") + mobile).toObject().value(QStringLiteral("user")).toObject();
+}
+
+QJsonArray DevServerProcess::requests() { return call("GET", QStringLiteral("/dev/requests")).toArray(); }
+
+QJsonArray DevServerProcess::stompFrames() { return call("GET", QStringLiteral("/dev/stompFrames")).toArray(); }
+
+void DevServerProcess::clearRecords() {
+    call("DELETE", QStringLiteral("/dev/requests"));
+    call("DELETE", QStringLiteral("/dev/stompFrames"));
+}
+
+bool DevServerProcess::waitForRequest(const QString &method, const QString &path, int timeoutMs) {
+    const auto matches = [&](const QJsonObject &request) {
+        return request.value(QStringLiteral("method")).toString() == method &&
+               request.value(QStringLiteral("path")).toString() == path;
+    };
+    return QTest::qWaitFor([&] { return anyMatches(requests(), matches); }, timeoutMs);
+}
+
+bool DevServerProcess::waitForStompFrame(const QString &command, int timeoutMs) {
+    const auto matches = [&](const QJsonObject &frame) {
+        return frame.value(QStringLiteral("direction")).toString() == QLatin1String("received") &&
+               frame.value(QStringLiteral("command")).toString() == command;
+    };
+    return QTest::qWaitFor([&] { return anyMatches(stompFrames(), matches); }, timeoutMs);
+}
 
 QString DevServerProcess::lastSmsCode(const QString &mobile) {
     const QRegularExpression line(QStringLiteral("SMS code for %1 \\([a-z0-9]*\\): (\\d{6})").arg(mobile));
@@ -78,6 +143,16 @@ QString DevServerProcess::lastSmsCode(const QString &mobile) {
     return QString();
 }
 
-QJsonObject DevServerProcess::signIn(const QString &mobile) {
-    return call("POST", QStringLiteral("/dev/session?mobile=") + mobile).toObject().value(QStringLiteral("user")).toObject();
+QString DevServerProcess::errorOutput() {
+    passOnErrorOutput();
+    return errorOutput_;
+}
+
+void DevServerProcess::passOnErrorOutput() {
+    const QByteArray text = process_.readAllStandardError();
+    if (!text.isEmpty()) {
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+        std::fflush(stderr);
+        errorOutput_ += QString::fromUtf8(text);
+    }
 }

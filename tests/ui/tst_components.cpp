@@ -1,6 +1,9 @@
 #include "ui/components/animated_number.h"
+#include "ui/components/clickable_widget.h"
 #include "ui/components/labelled_text_field.h"
+#include "ui/components/link_text.h"
 #include "ui/components/list_cell_title.h"
+#include "ui/components/my_app_bar.h"
 #include "ui/components/my_expansion_tile.h"
 #include "ui/components/my_step.h"
 #include "ui/components/sms_input_text_field.h"
@@ -9,6 +12,7 @@
 #include "ui/view_state/view_state_view.h"
 #include "view_model/base/base_model.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +21,141 @@
 
 #include <stdexcept>
 
+namespace {
+
+enum class Gesture { leftClick, pressLeavingBefore, releaseWithoutPress, rightClick, key };
+
+// Runs the press action that screen readers and UI automation use; false when the widget offers none.
+bool runPressAction(QWidget *widget) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
 class TestComponents : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void clickableWidgetFires_data() {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("left release inside") << Gesture::leftClick << 0 << true << 1;
+        QTest::newRow("press inside, release outside") << Gesture::pressLeavingBefore << 0 << true << 0;
+        QTest::newRow("release without a press") << Gesture::releaseWithoutPress << 0 << true << 0;
+        QTest::newRow("right button") << Gesture::rightClick << 0 << true << 0;
+        QTest::newRow("Return") << Gesture::key << int(Qt::Key_Return) << true << 1;
+        QTest::newRow("Enter") << Gesture::key << int(Qt::Key_Enter) << true << 1;
+        QTest::newRow("Space") << Gesture::key << int(Qt::Key_Space) << true << 1;
+        QTest::newRow("another key") << Gesture::key << int(Qt::Key_A) << true << 0;
+        QTest::newRow("disabled, left release inside") << Gesture::leftClick << 0 << false << 0;
+        QTest::newRow("disabled, Return") << Gesture::key << int(Qt::Key_Return) << false << 0;
+    }
+    void clickableWidgetFires() {
+        QFETCH(Gesture, gesture);
+        QFETCH(int, key);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        ClickableWidget widget;
+        widget.resize(120, 40);
+        widget.show();
+        widget.setFocus();
+        widget.setEnabled(enabled);
+        QSignalSpy clicked(&widget, &ClickableWidget::clicked);
+        const QPoint inside(60, 20);
+        switch (gesture) {
+        case Gesture::leftClick:
+            QTest::mouseClick(&widget, Qt::LeftButton, {}, inside);
+            break;
+        case Gesture::pressLeavingBefore:
+            QTest::mousePress(&widget, Qt::LeftButton, {}, inside);
+            QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(200, 20));
+            break;
+        case Gesture::releaseWithoutPress:
+            QTest::mouseRelease(&widget, Qt::LeftButton, {}, inside);
+            break;
+        case Gesture::rightClick:
+            QTest::mouseClick(&widget, Qt::RightButton, {}, inside);
+            break;
+        case Gesture::key:
+            QTest::keyClick(&widget, Qt::Key(key));
+            break;
+        }
+        QCOMPARE(clicked.size(), clicks);
+        QVERIFY(!widget.isPressed());
+    }
+
+    void clickableWidgetIsAnAccessibleButton() {
+        ClickableWidget widget;
+        widget.setAccessibleName(QStringLiteral("打开案件"));
+        QCOMPARE(widget.focusPolicy(), Qt::StrongFocus);
+        QSignalSpy clicked(&widget, &ClickableWidget::clicked);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("打开案件"));
+        QVERIFY(runPressAction(&widget));
+        QCOMPARE(clicked.size(), 1);
+        widget.setEnabled(false);
+        QVERIFY(!runPressAction(&widget));
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // The custom widgets that act on a click: each one a named accessible button, each one
+    // usable with the mouse, the keyboard and the press action alike.
+    void clickableComponents_data() {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("list row") << "listCellTitle" << "成员管理";
+        QTest::newRow("link") << "linkText" << "结清证明";
+        QTest::newRow("back control of the page header") << "appBarBack" << "返回";
+        QTest::newRow("expansion tile header") << "expansionHeader" << "西湖区人民调解委员会";
+    }
+    void clickableComponents() {
+        QFETCH(QString, component);
+        QFETCH(QString, name);
+        int taps = 0;
+        const auto tap = [&taps] { ++taps; };
+        std::unique_ptr<QWidget> holder;
+        if (component == QLatin1String("listCellTitle")) {
+            ListCellTitle::Settings settings;
+            settings.title = name;
+            settings.onTap = tap;
+            holder = std::make_unique<ListCellTitle>(settings);
+        } else if (component == QLatin1String("linkText")) {
+            holder = std::make_unique<LinkText>(tap);
+        } else if (component == QLatin1String("appBarBack")) {
+            holder = std::make_unique<MyAppBar>(QStringLiteral("案件详情"), tap);
+        } else {
+            holder = std::make_unique<MyExpansionTile>(new QLabel(name), false, [&taps](bool) { ++taps; });
+        }
+        holder->resize(400, holder->sizeHint().height());
+        holder->show();
+        QWidget *target = holder->objectName() == component ? holder.get() : holder->findChild<QWidget *>(component);
+        QVERIFY(target);
+
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QCOMPARE(taps, 1);
+        QTest::mouseClick(target, Qt::RightButton, {}, target->rect().center());
+        QCOMPARE(taps, 1);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(taps, 2);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(runPressAction(target));
+        QCOMPARE(taps, 3);
+    }
+
     void fieldWithTapActionIsAChooser() {
         LabelledTextField *field = nullptr;
         LabelledTextField::Settings settings;

@@ -10,11 +10,13 @@
 #include "ui/dialog/dialog_helper.h"
 #include "ui/dialog/progress_dialog.h"
 #include "ui/dialog/right_window.h"
+#include "ui/pages/login/splash_page.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +140,57 @@ private Q_SLOTS:
         QListWidget *list = dialog->list();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QCOMPARE(answer, std::optional<std::optional<int>>(0));
+    }
+
+    // An action sheet is as high as its entries, up to the window's height; only beyond that it scrolls.
+    void actionSheetTakesTheHeightOfItsEntries_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("five payment modes") << 5 << false;
+        QTest::newRow("ten entries") << 10 << false;
+        QTest::newRow("forty entries") << 40 << true;
+    }
+    void actionSheetTakesTheHeightOfItsEntries() {
+        QFETCH(int, entries);
+        QFETCH(bool, scrolls);
+        window_->resize(1100, 700);
+        QStringList items;
+        for (int i = 1; i <= entries; ++i) {
+            items << QStringLiteral("还款方式%1").arg(i);
+        }
+        auto *dialog = static_cast<ActionListDialog *>(
+            DialogHelper::showActionList(window_.get(), items, [](std::optional<int>) {}));
+        QListWidget *list = dialog->list();
+        const QRect sheet = dialog->card()->geometry();
+        QVERIFY(dialog->rect().contains(sheet));
+        if (scrolls) {
+            QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+            return;
+        }
+        const auto entryInside = [list, dialog, sheet](int row) {
+            const QRect rect = list->visualItemRect(list->item(row));
+            const QRect inSheet(list->viewport()->mapTo(dialog, rect.topLeft()), rect.size());
+            return list->viewport()->rect().contains(rect) && sheet.contains(inSheet);
+        };
+        QTRY_VERIFY(entryInside(0) && entryInside(entries - 1));
+        for (int row = 0; row < entries; ++row) {
+            QVERIFY2(entryInside(row), qPrintable(items.at(row)));
+        }
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        dialog->finish();
+    }
+
+    // The bottom picture of the splash page is drawn at three device pixels per point.
+    void splashBottomPictureIsDrawnAtScaleThree() {
+        auto *page = new SplashPage(SplashPage::Dependencies{}, window_.get());
+        const QList<QLabel *> pictures = page->findChildren<QLabel *>();
+        QCOMPARE(pictures.size(), 2);
+        const QPixmap top = pictures.first()->pixmap();
+        const QPixmap bottom = pictures.last()->pixmap();
+        delete page;  // before its sequence starts
+        QCOMPARE(top.devicePixelRatio(), 2.0);
+        QCOMPARE(bottom.devicePixelRatio(), 3.0);
+        QCOMPARE(bottom.deviceIndependentSize().toSize(), bottom.size() / 3);
     }
 
     void paymentPickerOffersTheFiveModes() {

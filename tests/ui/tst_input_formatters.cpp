@@ -11,15 +11,35 @@
 Q_DECLARE_METATYPE(std::optional<InputType>)
 Q_DECLARE_METATYPE(std::optional<int>)
 
+namespace {
+
+// Runs steps separated by "|" on a field: "t:" types the text (a "\b" is Backspace), "p:" pastes
+// it, "s:" sets it as the program does.
+void runSteps(QLineEdit &edit, const QString &steps) {
+    for (const QString &step : steps.split(QLatin1Char('|'))) {
+        const QString text = step.mid(2);
+        if (step.startsWith(QStringLiteral("t:"))) {
+            QTest::keyClicks(&edit, text);
+        } else if (step.startsWith(QStringLiteral("p:"))) {
+            QApplication::clipboard()->setText(text);
+            edit.paste();
+        } else {
+            edit.setText(text);
+        }
+    }
+}
+
+}  // namespace
+
 class TestInputFormatters : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Each step is typed ("t:") or pasted ("p:") into a field of the type; the text that stays is checked.
+    // The steps run on a field of the type; the text that stays is checked.
     void inputTypeRule_data() {
         QTest::addColumn<std::optional<InputType>>("type");
         QTest::addColumn<std::optional<int>>("length");
-        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("kept");
         using Type = std::optional<InputType>;
         using Length = std::optional<int>;
@@ -46,6 +66,15 @@ private Q_SLOTS:
                                                                  << "12.";
         QTest::newRow("decimal of length 9 takes nine digits") << Type(InputType::decimal) << Length(9)
                                                                << "t:1234567890" << "123456789";
+        QTest::newRow("decimal of length 9 takes two decimals") << Type(InputType::decimal) << Length(9)
+                                                                << "t:123456789.123" << "123456789.12";
+        QTest::newRow("decimal of length 1 takes one whole digit") << Type(InputType::decimal) << Length(1)
+                                                                   << "t:12.5" << "1.5";
+        QTest::newRow("decimal takes a lone 0 with decimals") << Type(InputType::decimal) << Length() << "t:0.05"
+                                                              << "0.05";
+        QTest::newRow("decimal refuses two zeros") << Type(InputType::decimal) << Length() << "t:00" << "0";
+        QTest::newRow("decimal refuses a sign") << Type(InputType::decimal) << Length() << "t:-3" << "3";
+        QTest::newRow("decimal may be emptied again") << Type(InputType::decimal) << Length() << "t:12\b\b" << "";
         QTest::newRow("number with a length") << Type(InputType::number) << Length(3) << "t:1a2345" << "123";
         QTest::newRow("number without a length") << Type(InputType::number) << Length() << "p:12-34" << "1234";
         QTest::newRow("text with a length") << Type(InputType::text) << Length(4) << "p:调解员张三" << "调解员张";
@@ -54,39 +83,29 @@ private Q_SLOTS:
     void inputTypeRule() {
         QFETCH(std::optional<InputType>, type);
         QFETCH(std::optional<int>, length);
-        QFETCH(QString, step);
+        QFETCH(QString, steps);
         QFETCH(QString, kept);
         QLineEdit edit;
         InputFormatterBinding::attach(&edit, InputTypeRule::formatters(type, length));
-        const QString text = step.mid(2);
-        if (step.startsWith(QStringLiteral("t:"))) {
-            QTest::keyClicks(&edit, text);
-        } else {
-            QApplication::clipboard()->setText(text);
-            edit.paste();
-        }
+        runSteps(edit, steps);
         QCOMPARE(edit.text(), kept);
     }
 
-    void decimalPattern() {
-        QCOMPARE(InputTypeRule::decimalPattern(std::nullopt), QStringLiteral("^$|^(0|([1-9][0-9]{0,5}))(\\.[0-9]{0,2})?$"));
-        QCOMPARE(InputTypeRule::decimalPattern(9), QStringLiteral("^$|^(0|([1-9][0-9]{0,8}))(\\.[0-9]{0,2})?$"));
+    // A field with a pattern filter keeps an edit only when the whole new text matches.
+    void patternFilter_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("typing keeps matching text") << "t:12a3" << "123";
+        QTest::newRow("pasting passes the filter too") << "t:1|p:2-3" << "1";
+        QTest::newRow("program text is taken as it is") << "s:ab|t:c" << "abc";
     }
-
-    void typingKeepsMatchingText() {
+    void patternFilter() {
+        QFETCH(QString, steps);
+        QFETCH(QString, kept);
         QLineEdit edit;
         InputFormatterBinding::attach(&edit, {RegExInputFormatter::withRegex(QStringLiteral("[0-9]*"))});
-        QTest::keyClicks(&edit, QStringLiteral("12a3"));
-        QCOMPARE(edit.text(), QStringLiteral("123"));
-    }
-
-    void pastingPassesTheFilterToo() {
-        QLineEdit edit;
-        InputFormatterBinding::attach(&edit, {RegExInputFormatter::withRegex(QStringLiteral("[0-9]*"))});
-        QTest::keyClicks(&edit, QStringLiteral("1"));
-        QApplication::clipboard()->setText(QStringLiteral("2-3"));
-        edit.paste();
-        QCOMPARE(edit.text(), QStringLiteral("1"));
+        runSteps(edit, steps);
+        QCOMPARE(edit.text(), kept);
     }
 
     void bankCardGroupsWhileTyping() {
@@ -95,14 +114,6 @@ private Q_SLOTS:
         QTest::keyClicks(&edit, QStringLiteral("6222021234"));
         QCOMPARE(edit.text(), QStringLiteral("6222 0212 34"));
         QCOMPARE(edit.cursorPosition(), int(edit.text().size()));
-    }
-
-    void programTextIsTakenAsItIs() {
-        QLineEdit edit;
-        InputFormatterBinding::attach(&edit, {RegExInputFormatter::withRegex(QStringLiteral("[0-9]*"))});
-        edit.setText(QStringLiteral("ab"));
-        QTest::keyClicks(&edit, QStringLiteral("c"));
-        QCOMPARE(edit.text(), QStringLiteral("abc"));
     }
 };
 

@@ -17,11 +17,16 @@
 #include "ui/pages/message/message_page.h"
 #include "ui/pages/root/side_bar_entry.h"
 #include "ui/pages/root/tab_page.h"
-#include "view_model/company_select_model.h"
-#include "view_model/j_push_model.h"
-#include "view_model/notice_list_model.h"
-#include "view_model/user_model.h"
+#include "ui/style/theme.h"
+#include "ui/view_state/view_state_view.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/message/j_push_model.h"
+#include "view_model/message/notice_list_model.h"
+#include "view_model/session/user_model.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -40,9 +45,20 @@ private:
     std::shared_ptr<JPushModel> unread_;
     int companyLoads_ = 0;
 
-    void push(const QString &command) {
-        server_.call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=") + command);
+    void push(const QString &command, const QJsonObject &notice = {}) {
+        server_.call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=") + command, notice);
     }
+
+    MessagePage *messagePage() const { return qobject_cast<MessagePage *>(frame_->areaStack(3)->top()); }
+
+    // The notices of an answered page, as the server would send them.
+    static QString pageBody(const QJsonArray &notices) {
+        const QJsonObject page{{QStringLiteral("content"), notices},
+                               {QStringLiteral("totalElements"), notices.size()}};
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("data"), page}})
+                                     .toJson(QJsonDocument::Compact));
+    }
+    static inline const QString noticePagePath = QStringLiteral("/msg-service/msgRecord/findPage");
 
 private Q_SLOTS:
     void initTestCase() {
@@ -67,11 +83,12 @@ private Q_SLOTS:
         frame_ = new TabPage({std::make_shared<UserModel>(UserService::instance()), companies, unread_,
                               &MessageService::instance()});
         stack_->push(frame_, PageStack::Transition::none);
-        QTRY_VERIFY_WITH_TIMEOUT(KSocket::instance().client()->isConnected(), 5000);
-        QTest::qWait(100);  // subscribed
+        QVERIFY(server_.waitForStompFrame(QStringLiteral("SUBSCRIBE")));
     }
 
     void cleanup() {
+        server_.clearFaults();
+        server_.clearRecords();
         testWindow_.reset();
         storage_.reset();
     }
@@ -105,8 +122,11 @@ private Q_SLOTS:
     void offlineTwiceShowsOneAlertAndLogsOutOnce() {
         push(QStringLiteral("1010101"));
         push(QStringLiteral("1010101"));
-        QTRY_COMPARE(window_->findChildren<CenterAlert *>().size(), 1);
-        QTest::qWait(200);
+        // Notices arrive in order: once the count that a third one asks for is requested,
+        // both offline notices have been handled.
+        server_.clearRecords();
+        push(QStringLiteral("103"));
+        QVERIFY(server_.waitForRequest("GET", QStringLiteral("/msg-service/msgRecord/getUnReadCount")));
         QCOMPARE(window_->findChildren<CenterAlert *>().size(), 1);
         QTest::mouseClick(window_->findChild<QPushButton *>(QStringLiteral("alertConfirm")), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<LoginPage *>(stack_->top()));
@@ -117,16 +137,68 @@ private Q_SLOTS:
     void onlyTheNewestCountApplies() {
         QTRY_VERIFY(!unread_->hasNewMessage());
         const QString path = QStringLiteral("/msg-service/msgRecord/getUnReadCount");
-        server_.setFault(path, {{QStringLiteral("delayMs"), 400},
-                                {QStringLiteral("rawBody"), QStringLiteral(R"({"code":200,"data":3})")}});
+        server_.clearRecords();
+        server_.setFault(path,
+                         {{QStringLiteral("delayMs"), 400}, {QStringLiteral("rawBody"), QStringLiteral(R"({"code":200,"data":3})")}},
+                         1);
         auto slow = unread_->getUnReadMessageCount();
-        QTest::qWait(50);
-        server_.clearFaults();
+        QVERIFY(server_.waitForRequest("GET", path));  // the slow one has the fault
         server_.setFault(path, {{QStringLiteral("rawBody"), QStringLiteral(R"({"code":200,"data":0})")}});
         TestAwait::waitFor(unread_->getUnReadMessageCount());
         TestAwait::waitFor(std::move(slow));
         QVERIFY(!unread_->hasNewMessage());
         server_.clearFaults();
+    }
+
+    void anEmptyMessageCentreReloadsFromItsEmptyView() {
+        server_.setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({})}}, 1);
+        frame_->changeSelectPage(3);
+        auto *page = new MessagePage(unread_, MessageService::instance());
+        frame_->areaStack(3)->push(page, PageStack::Transition::none);
+        ViewStateView *empty = nullptr;
+        QTRY_VERIFY((empty = page->findChild<ViewStateView *>()) && empty->isVisible());
+        QCOMPARE(empty->title(), QStringLiteral("暂无通知"));
+        QVERIFY(empty->button() && empty->button()->isVisible());
+        QTest::mouseClick(empty->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->model()->list.size() >= 8);
+        QTRY_VERIFY(page->list()->isVisible());
+        QCOMPARE(page->list()->listView()->model()->rowCount(), page->model()->list.size());
+    }
+
+    void aLongNoticeCanBeReadInFull() {
+        QJsonObject content;
+        for (int entry = 1; entry <= 6; ++entry) {
+            content.insert(QStringLiteral("条目%1").arg(entry), QStringLiteral("这是一段相当长的通知内容，用来检查整条通知都能读到%1").arg(entry));
+        }
+        const QJsonObject notice{{QStringLiteral("command"), QStringLiteral("103")},
+                                 {QStringLiteral("title"), QStringLiteral("多条内容的通知")},
+                                 {QStringLiteral("content"), content},
+                                 {QStringLiteral("createTime"), QStringLiteral("2026-12-01 09:30:00")}};
+        server_.setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({notice})}}, 1);
+        frame_->changeSelectPage(3);
+        auto *page = new MessagePage(unread_, MessageService::instance());
+        frame_->areaStack(3)->push(page, PageStack::Transition::none);
+        QTRY_COMPARE(page->list()->listView()->model()->rowCount(), 1);
+        QListView *view = page->list()->listView();
+        const QModelIndex row = view->model()->index(0, 0);
+        QTRY_VERIFY(view->visualRect(row).isValid());
+
+        const QString lastEntry = content.value(QStringLiteral("条目6")).toString();
+        QVERIFY(row.data(Qt::ToolTipRole).toString().contains(lastEntry));
+        // The row is as tall as the whole text wrapped at the row's width.
+        const QString text = MessageInfo::fromJson(notice).contentLine().trimmed();
+        const int textWidth = view->viewport()->width() - 20 - 85 - 20;
+        const int needed = QFontMetrics(Theme::font(12))
+                               .boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, text)
+                               .height();
+        QVERIFY2(needed > 40, "the content must need several lines at this width");
+        QVERIFY(view->visualRect(row).height() >= needed + 20);
+
+        // Narrower rows wrap into more lines and grow.
+        const int wide = view->visualRect(row).height();
+        testWindow_->window->resize(700, 700);
+        testWindow_->stack->resize(700, 700);
+        QTRY_VERIFY(view->visualRect(row).height() > wide);
     }
 };
 

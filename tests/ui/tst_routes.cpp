@@ -1,44 +1,107 @@
+#include "config/build_config.h"
 #include "ui/navigation/app_router.h"
-#include "ui/navigation/plain_text_page.h"
 #include "ui/navigation/page_stack.h"
-#include "ui/pages/login/splash_page.h"
+#include "ui/navigation/plain_text_page.h"
+#include "ui/pages/login/login_page.h"
+#include "ui/view_state/view_model_host.h"
+#include "view_model/message/j_push_model.h"
+#include "view_model/session/login_model.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Models = std::vector<std::weak_ptr<BaseModel>>;
+
+// The models that the page and its parts hold.
+Models modelsOf(QWidget *page) {
+    Models models;
+    for (const ViewModelHost *host : page->findChildren<ViewModelHost *>()) {
+        models.push_back(host->model()->weak_from_this());
+    }
+    if (auto *login = qobject_cast<LoginPage *>(page)) {
+        models.push_back(login->model()->weak_from_this());
+    }
+    return models;
+}
+
+bool allGone(const Models &models) {
+    return std::all_of(models.begin(), models.end(), [](const auto &model) { return model.expired(); });
+}
+
+}  // namespace
 
 class TestRoutes : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyNameOpensAPage() {
-        const QStringList names = AppRouter::routeNames();
-        QCOMPARE(names.size(), 14);
-        for (const QString &name : names) {
-            QVariant argument;
-            if (name == QLatin1String("bigImagePreview")) {
-                argument = QVariantMap{{QStringLiteral("urls"), QStringList{QStringLiteral("a.png")}},
-                                       {QStringLiteral("initialPage"), 0}};
-            } else if (name == QLatin1String("bankCardAddVerifyPhone")) {
-                argument = QStringLiteral("13800138000");
-            } else if (name == QLatin1String("externalMediationDetail") || name == QLatin1String("bankCardDetail")) {
-                argument = QVariantMap{{QStringLiteral("id"), QStringLiteral("1")}};
-            }
-            const AppRouter::Route route = AppRouter::generateRoute(name, argument);
-            QVERIFY2(route.page, qPrintable(name));
-            auto *message = qobject_cast<PlainTextPage *>(route.page);
-            QVERIFY2(!message || message->text() == QStringLiteral("No route defined for ") + name, qPrintable(name));
-            delete route.page;
-        }
+    // Pages start requests as they are built: they go to a closed local port and fail at once.
+    void initTestCase() {
+        const QString closed = QStringLiteral("http://127.0.0.1:1/api");
+        buildConfig().hosts.productionBaseUrl = closed;
+        buildConfig().hosts.stagingBaseUrl = closed;
+        buildConfig().hosts.developBaseUrl = closed;
     }
 
-    void transitions() {
-        const auto splash = AppRouter::generateRoute(QStringLiteral("splash"));
-        QVERIFY(qobject_cast<SplashPage *>(splash.page));
-        QCOMPARE(splash.transition, PageStack::Transition::none);
-        const auto login = AppRouter::generateRoute(QStringLiteral("login"));
-        QCOMPARE(login.transition, PageStack::Transition::dialog);
-        delete splash.page;
-        delete login.page;
+    // Every defined name, with an argument of its kind, opens its page (or, while that page is
+    // not built, the page that says so) with its transition; the names the pages push are among them.
+    void definedNamesOpenTheirPages_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<PageStack::Transition>("transition");
+        QTest::addColumn<QString>("pageClass");
+        using Transition = PageStack::Transition;
+        const QVariant none;
+        const QVariant record = QVariantMap{{QStringLiteral("id"), QStringLiteral("1")}};
+        const QVariant preview = QVariantMap{{QStringLiteral("urls"), QStringList{QStringLiteral("a.png")}},
+                                             {QStringLiteral("initialPage"), 0}};
+        QTest::newRow("splash") << "splash" << none << Transition::none << "SplashPage";
+        QTest::newRow("/") << "/" << none << Transition::none << "TabPage";
+        QTest::newRow("login") << "login" << none << Transition::dialog << "LoginPage";
+        QTest::newRow("register") << "register" << none << Transition::slide << "";
+        QTest::newRow("externalMediationDetail") << "externalMediationDetail" << record << Transition::slide << "";
+        QTest::newRow("addressList") << "addressList" << none << Transition::slide << "";
+        QTest::newRow("organization") << "organization" << none << Transition::slide << "";
+        QTest::newRow("addressListSelect") << "addressListSelect" << none << Transition::slide << "";
+        QTest::newRow("personInfo") << "personInfo" << none << Transition::slide << "";
+        QTest::newRow("bankCardDetail") << "bankCardDetail" << record << Transition::slide << "";
+        QTest::newRow("bankCardAddVerifyPhone") << "bankCardAddVerifyPhone" << QVariant(QStringLiteral("13800138000"))
+                                                << Transition::slide << "";
+        QTest::newRow("accountCancellation") << "accountCancellation" << none << Transition::slide << "";
+        QTest::newRow("newsList") << "newsList" << none << Transition::slide << "";
+        QTest::newRow("bigImagePreview") << "bigImagePreview" << preview << Transition::slide << "";
+    }
+    void definedNamesOpenTheirPages() {
+        QFETCH(QString, name);
+        QFETCH(QVariant, argument);
+        QFETCH(PageStack::Transition, transition);
+        QFETCH(QString, pageClass);
+        QVERIFY(AppRouter::routeNames().contains(name));
+        QSignalSpy unreadFlag(JPushModel::instance().get(), &JPushModel::changed);
+        const AppRouter::Route route = AppRouter::generateRoute(name, argument);
+        std::unique_ptr<QWidget> page(route.page);
+        QVERIFY(page);
+        QCOMPARE(route.transition, transition);
+        if (!pageClass.isEmpty()) {
+            QVERIFY2(page->inherits(qPrintable(pageClass)), page->metaObject()->className());
+        } else {
+            auto *message = qobject_cast<PlainTextPage *>(page.get());
+            QVERIFY(!message || message->text() == QStringLiteral("No route defined for ") + name);
+        }
+
+        // A closed page's models go once their requests have ended, and none is left waiting.
+        const Models models = modelsOf(page.get());
+        page.reset();
+        QTRY_VERIFY(allGone(models));
+        if (pageClass == QLatin1String("TabPage")) {
+            QTRY_VERIFY(!unreadFlag.isEmpty());  // the frame's message area clears the red dot
+        }
     }
 
     void unknownNameShowsNoRoute() {

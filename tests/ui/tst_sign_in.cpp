@@ -19,11 +19,11 @@
 #include "ui/pages/root/tab_page.h"
 #include "ui/pages/root/watermark_overlay.h"
 #include "util/sp_helper.h"
-#include "view_model/company_select_model.h"
+#include "view_model/organization/company_select_model.h"
 #include "net/service/message_service.h"
-#include "view_model/j_push_model.h"
-#include "view_model/login_model.h"
-#include "view_model/user_model.h"
+#include "view_model/message/j_push_model.h"
+#include "view_model/session/login_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "config/build_config.h"
+#include "config/config_error.h"
 #include "manager/event_bus.h"
 #include "view_model/theme_model.h"
 
@@ -42,6 +43,27 @@ private Q_SLOTS:
         QFETCH(QString, baseUrl);
         QFETCH(QString, socketUrl);
         QCOMPARE(BuildConfig::socketUrlOf(baseUrl), socketUrl);
+    }
+
+    // Without a scheme there is nothing to derive the socket's scheme from: the address is refused
+    // with a message naming it, both where it is derived and where it is configured.
+    void baseUrlWithoutSchemeIsRefused_data() {
+        QTest::addColumn<QString>("baseUrl");
+        QTest::newRow("host and path") << "mediate.chenglan.cn/api";
+        QTest::newRow("host and port") << "127.0.0.1:8080/api";
+        QTest::newRow("scheme without host") << "https:/mediate.chenglan.cn/api";
+    }
+    void baseUrlWithoutSchemeIsRefused() {
+        QFETCH(QString, baseUrl);
+        QVERIFY_THROWS_EXCEPTION(ConfigError, BuildConfig::socketUrlOf(baseUrl));
+        HostSettings hosts;
+        try {
+            hosts.applyOverrides({QStringLiteral("app"), QStringLiteral("--api-base-url"), baseUrl});
+            QFAIL("the address was accepted");
+        } catch (const ConfigError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(baseUrl), error.what());
+        }
+        QCOMPARE(hosts.productionBaseUrl, HostSettings().productionBaseUrl);
     }
 
     void baseUrlFollowsFlavor() {

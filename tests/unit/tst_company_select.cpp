@@ -1,4 +1,4 @@
-#include "model/entity/company.h"
+#include "model/entity/organization/company.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/api/http_error.h"
@@ -6,7 +6,7 @@
 #include "support/test_storage.h"
 #include "support/wait_for.h"
 #include "util/sp_helper.h"
-#include "view_model/company_select_model.h"
+#include "view_model/organization/company_select_model.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "model/entity/message_info.h"
+#include "model/entity/message/message_info.h"
 #include "util/json_reader.h"
 
 #include <QJsonDocument>
@@ -8,7 +8,9 @@ class TestMessageInfo : public QObject {
     Q_OBJECT
 
 private:
-    static MessageInfo decode(const char *json) { return MessageInfo::fromJson(QJsonDocument::fromJson(json).object()); }
+    static MessageInfo decode(const QByteArray &json) {
+        return MessageInfo::fromJson(QJsonDocument::fromJson(json).object());
+    }
 
 private Q_SLOTS:
     void labels_data() {
@@ -29,10 +31,18 @@ private Q_SLOTS:
         QCOMPARE(getMessageCommand(std::nullopt), MessageCommand::newMsg);
     }
 
+    void titles_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("court session has its own title")
+            << QByteArray(R"({"command":"CL0201","title":"随便"})") << "您有需要开庭的案件，请合理安排时间";
+        QTest::newRow("others show theirs") << QByteArray(R"({"command":"101","title":"系统维护"})") << "系统维护";
+        QTest::newRow("none") << QByteArray(R"({"command":"101"})") << "";
+    }
     void titles() {
-        QCOMPARE(decode(R"({"command":"CL0201","title":"随便"})").title(), QStringLiteral("您有需要开庭的案件，请合理安排时间"));
-        QCOMPARE(decode(R"({"command":"101","title":"系统维护"})").title(), QStringLiteral("系统维护"));
-        QCOMPARE(decode(R"({"command":"101"})").title(), QString());
+        QFETCH(QByteArray, json);
+        QFETCH(QString, title);
+        QCOMPARE(decode(json).title(), title);
     }
 
     void contentAsTextWithExtras() {
@@ -59,12 +69,26 @@ private Q_SLOTS:
         QCOMPARE(MessageInfo::fromJson(QJsonDocument::fromJson(json).object()).contentLine(), line);
     }
 
+    void wrongKindsFailThePage_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("page");
+        QTest::newRow("numeric command") << QByteArray(R"({"command":101})") << false;
+        QTest::newRow("boolean title") << QByteArray(R"({"title":true})") << false;
+        QTest::newRow("numeric read flag") << QByteArray(R"({"readFlag":0})") << false;
+        QTest::newRow("a wrong notice in a page") << QByteArray(R"({"content":[{"title":1}]})") << true;
+    }
     void wrongKindsFailThePage() {
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decode(R"({"command":101})"));
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decode(R"({"title":true})"));
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decode(R"({"readFlag":0})"));
-        QVERIFY_THROWS_EXCEPTION(
-            DecodeError, MessageInfoResponse::fromJson(QJsonDocument::fromJson(R"({"content":[{"title":1}]})").object()));
+        QFETCH(QByteArray, json);
+        QFETCH(bool, page);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        if (page) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, MessageInfoResponse::fromJson(object));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, MessageInfo::fromJson(object));
+        }
+    }
+
+    void pageWithoutAListIsEmpty() {
         QCOMPARE(MessageInfoResponse::fromJson(QJsonDocument::fromJson(R"({"content":"x"})").object()).list.size(), 0);
     }
 };

@@ -1,15 +1,27 @@
-#include "model/entity/app_remote_version_info.h"
-#include "model/entity/company.h"
-#include "model/entity/image_code_info.h"
-#include "model/entity/user_info.h"
+#include "model/entity/organization/company.h"
+#include "model/entity/session/app_remote_version_info.h"
+#include "model/entity/session/image_code_info.h"
+#include "model/entity/session/user_info.h"
 #include "util/json_reader.h"
 
 #include <QJsonDocument>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 QJsonObject json(const char *text) { return QJsonDocument::fromJson(text).object(); }
+
+// The record the text decodes to, or none when its decoding fails.
+template <typename Record>
+std::optional<Record> decoded(const QByteArray &text) {
+    try {
+        return Record::fromJson(QJsonDocument::fromJson(text).object());
+    } catch (const DecodeError &) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -37,15 +49,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(bool, decodes);
         QFETCH(bool, pushFlag);
-        try {
-            const UserInfo user = UserInfo::fromJson(QJsonDocument::fromJson(text).object());
-            QVERIFY(decodes);
-            QCOMPARE(user.pushFlag, pushFlag);
-            QCOMPARE(user.orderReceivingStatus, QStringLiteral("1"));
-            QCOMPARE(user.certificationStatus, QStringLiteral("0"));
-            QVERIFY(!user.mobile);
-        } catch (const DecodeError &) {
-            QVERIFY(!decodes);
+        const auto user = decoded<UserInfo>(text);
+        QCOMPARE(user.has_value(), decodes);
+        if (user) {
+            QCOMPARE(user->pushFlag, pushFlag);
+            QCOMPARE(user->orderReceivingStatus, QStringLiteral("1"));
+            QCOMPARE(user->certificationStatus, QStringLiteral("0"));
+            QVERIFY(!user->mobile);
         }
     }
 
@@ -54,11 +64,24 @@ private Q_SLOTS:
         QVERIFY(!user.pushFlag);
         const QJsonObject written = user.toJson();
         QCOMPARE(written.value(QStringLiteral("pushFlag")), QJsonValue(false));
-        QCOMPARE(written.keys().size(), 16);
         const UserInfo back = UserInfo::fromJson(written);
         QCOMPARE(back.pushFlag, true);  // a written boolean always reads back as on
         QCOMPARE(back.employeeName, std::optional<QString>(QStringLiteral("林清岚")));
         QCOMPARE(back.certStatus, QStringLiteral("2"));
+    }
+
+    // What login answered comes back from the store field by field.
+    void userInfoStoredFormKeepsEveryField() {
+        const QJsonObject answered = json(R"({"id":"u1","accessToken":"t","employeeName":"林清岚",)"
+                                          "\"headImgUrl\":\"https://x.cn/h.png\",\"mobile\":\"13800138000\","
+                                          R"("description":"十年调解经验","orderReceivingStatus":"2","role":"0",)"
+                                          R"("isRealNameAuthentication":"1","pushFlag":"1","practiceYear":"10",)"
+                                          R"("serviceAreas":"330106","serviceAreasName":"西湖区",)"
+                                          R"("certificationStatus":"2","certStatus":"1",)"
+                                          R"("idCard":"330106199001011234"})");
+        QJsonObject expected = answered;
+        expected.insert(QStringLiteral("pushFlag"), false);  // the text "1" means off; it is written as a boolean
+        QCOMPARE(UserInfo::fromJson(answered).toJson(), expected);
     }
 
     void company_data() {
@@ -86,14 +109,12 @@ private Q_SLOTS:
         QFETCH(bool, decodes);
         QFETCH(int, totalPeople);
         QFETCH(JobRoleType, role);
-        try {
-            const Company company = Company::fromJson(QJsonDocument::fromJson(text).object());
-            QVERIFY(decodes);
-            QCOMPARE(company.totalPeople, totalPeople);
-            QCOMPARE(company.myJobRole(), role);
-            QCOMPARE(company.isStaff(), role == JobRoleType::staff);
-        } catch (const DecodeError &) {
-            QVERIFY(!decodes);
+        const auto company = decoded<Company>(text);
+        QCOMPARE(company.has_value(), decodes);
+        if (company) {
+            QCOMPARE(company->totalPeople, totalPeople);
+            QCOMPARE(company->myJobRole(), role);
+            QCOMPARE(company->isStaff(), role == JobRoleType::staff);
         }
     }
 
@@ -109,11 +130,23 @@ private Q_SLOTS:
         QVERIFY(back.sameAs(company));
     }
 
+    void versionInfo_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<bool>("newVersion");
+        QTest::newRow("update with an address")
+            << QByteArray("{\"hasUpdate\":true,\"path\":\"https://x\"}") << true << true;
+        QTest::newRow("update without an address") << QByteArray(R"({"hasUpdate":true,"path":""})") << true << false;
+        QTest::newRow("no update") << QByteArray("{\"hasUpdate\":false,\"path\":\"https://x\"}") << true << false;
+        QTest::newRow("size of another kind") << QByteArray(R"({"fileSize":"12"})") << false << false;
+    }
     void versionInfo() {
-        QVERIFY(AppRemoteVersionInfo::fromJson(json("{\"hasUpdate\":true,\"path\":\"https://x\"}")).newVersionAvailable());
-        QVERIFY(!AppRemoteVersionInfo::fromJson(json(R"({"hasUpdate":true,"path":""})")).newVersionAvailable());
-        QVERIFY(!AppRemoteVersionInfo::fromJson(json("{\"hasUpdate\":false,\"path\":\"https://x\"}")).newVersionAvailable());
-        QVERIFY_THROWS_EXCEPTION(DecodeError, AppRemoteVersionInfo::fromJson(json(R"({"fileSize":"12"})")));
+        QFETCH(QByteArray, text);
+        QFETCH(bool, decodes);
+        QFETCH(bool, newVersion);
+        const auto info = decoded<AppRemoteVersionInfo>(text);
+        QCOMPARE(info.has_value(), decodes);
+        QCOMPARE(info && info->newVersionAvailable(), newVersion);
     }
 
     void imageCode() {

@@ -1,6 +1,8 @@
+#include "manager/secret_store.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "support/test_storage.h"
+#include "support/wait_for.h"
 #include "util/platform_utils.h"
 #include "util/sp_helper.h"
 
@@ -8,7 +10,12 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <qcoro/qcorosignal.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -24,6 +31,36 @@ QByteArray fileText(const QString &path) {
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
+
+// Holds a silent store's operations until the test lets them answer.
+class Gate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
+// A credential store that does not answer (a locked desktop, a hung D-Bus) until its gate opens.
+class SilentCredentialStore final : public CredentialStore {
+public:
+    QCoro::Task<ReadResult> read(QString key) override {
+        co_await qCoro(&gate, &Gate::opened);
+        ++lateAnswers;
+        co_return ReadResult{true, QStringLiteral("late-token")};
+    }
+    QCoro::Task<bool> write(QString key, QString value) override {
+        co_await qCoro(&gate, &Gate::opened);
+        ++lateAnswers;
+        co_return true;
+    }
+    QCoro::Task<bool> remove(QString key) override {
+        co_await qCoro(&gate, &Gate::opened);
+        ++lateAnswers;
+        co_return true;
+    }
+
+    Gate gate;
+    int lateAnswers = 0;
+};
 
 }  // namespace
 
@@ -143,6 +180,30 @@ private Q_SLOTS:
         QCOMPARE(SpHelper::getUserToken(), token);
         StorageManager::remove(StorageKeys::user);
         QVERIFY(!fileText(storage.settingsPath()).contains(token.toUtf8()));
+    }
+
+    // A store that does not answer counts as absent once its time is up; what it says later is dropped.
+    void silentCredentialStoreDoesNotHoldUpStartUp() {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("settings.ini")));
+        file.settings().setValue(StorageKeys::userTokenFallback, QStringLiteral("fallback-token"));
+        file.sync();
+        auto credentials = std::make_shared<SilentCredentialStore>();
+        auto secret = std::make_shared<SecretStore>(file, credentials, QStringLiteral("kUser.accessToken"), 50ms);
+
+        TestAwait::waitFor(secret->load());
+        QCOMPARE(secret->value(), QStringLiteral("fallback-token"));
+
+        Q_EMIT credentials->gate.opened();
+        QTRY_COMPARE(credentials->lateAnswers, 1);
+        QCOMPARE(secret->value(), QStringLiteral("fallback-token"));
+
+        secret->set(QStringLiteral("new-token"));
+        QTRY_COMPARE(file.settings().value(StorageKeys::userTokenFallback).toString(), QStringLiteral("new-token"));
+        Q_EMIT credentials->gate.opened();
+        QTRY_COMPARE(credentials->lateAnswers, 2);
+        QCOMPARE(secret->value(), QStringLiteral("new-token"));
+        QCOMPARE(file.settings().value(StorageKeys::userTokenFallback).toString(), QStringLiteral("new-token"));
     }
 };
 

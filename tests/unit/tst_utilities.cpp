@@ -6,6 +6,7 @@
 #include "util/string_split_util.h"
 #include "util/string_utils.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -210,6 +211,38 @@ private Q_SLOTS:
             QCOMPARE(tail.size(), 20);
             QCOMPARE(tail, PlatformUtils::randomAlphabet.left(20));
         }
+    }
+
+    // The number the version check compares is the package's own, not a part of the version name.
+    void buildNumberIsThePackagesOwn() {
+        const QString versionBefore = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+        const QString buildNumber = PlatformUtils::getAppBuildVersion();
+        bool numeric = false;
+        QVERIFY2(buildNumber.toInt(&numeric) >= 1 && numeric, qPrintable(buildNumber));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.7"));
+        QCOMPARE(PlatformUtils::getAppBuildVersion(), buildNumber);
+        QCoreApplication::setApplicationVersion(versionBefore);
+    }
+
+    void linuxDeviceDescription_data() {
+        QTest::addColumn<QString>("productType");
+        QTest::addColumn<QString>("prettyProductName");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("brand");
+        QTest::newRow("a known distribution") << "debian" << "Debian GNU/Linux 12 (bookworm)" << "debian"
+                                              << "Debian GNU/Linux 12 (bookworm)";
+        QTest::newRow("no os-release: Qt names the kernel")
+            << "unknown" << "Linux 6.1.0-18-amd64" << "Linux" << "Linux";
+        QTest::newRow("nothing reported") << "" << "" << "Linux" << "Linux";
+    }
+    void linuxDeviceDescription() {
+        QFETCH(QString, productType);
+        QFETCH(QString, prettyProductName);
+        QFETCH(QString, model);
+        QFETCH(QString, brand);
+        QCOMPARE(PlatformUtils::linuxDeviceMode(productType), model);
+        QCOMPARE(PlatformUtils::linuxDeviceName(productType, prettyProductName), brand);
     }
 };
 

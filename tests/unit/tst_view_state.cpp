@@ -78,6 +78,43 @@ private Q_SLOTS:
         QTRY_COMPARE(feedback.shown, QStringList{QStringLiteral("toast:网络连接异常,请检查网络或稍后重试")});
     }
 
+    // A page rebuilds its error view while the model notifies: the classified error must be
+    // there at that moment, or every kind shows the generic view.
+    void errorIsStoredBeforeTheChangeIsSignalled_data() {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<ViewStateErrorType>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("network error") << failure(HttpError::socket(QStringLiteral("Network unreachable")))
+                                       << ViewStateErrorType::networkTimeOutError << "网络错误";
+        QTest::newRow("receive timeout") << failure(HttpError::timeout(HttpError::Kind::receiveTimeout, 10000))
+                                         << ViewStateErrorType::networkTimeOutError << "连接超时";
+        QTest::newRow("bad response") << failure(HttpError::badResponse(503, {}, {}))
+                                      << ViewStateErrorType::defaultError << "Http status error [503]";
+        QTest::newRow("not success with message")
+            << failure(HttpError::notSuccess(NotSuccessException(QStringLiteral("机构不存在"))))
+            << ViewStateErrorType::defaultError << "机构不存在";
+        QTest::newRow("not a client error") << std::make_exception_ptr(std::runtime_error("boom"))
+                                            << ViewStateErrorType::defaultError << "boom";
+    }
+    void errorIsStoredBeforeTheChangeIsSignalled() {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(ViewStateErrorType, type);
+        QFETCH(QString, message);
+        auto model = std::make_shared<BaseModel>();
+        model->setBusy();
+        QList<std::optional<ViewStateError>> seen;
+        connect(model.get(), &BaseModel::changed, this, [&seen, &model] {
+            if (model->isError()) {
+                seen << model->viewStateError();
+            }
+        });
+        model->setError(error);
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen.first().has_value());
+        QCOMPARE(seen.first()->errorType, type);
+        QCOMPARE(seen.first()->message, message);
+    }
+
     void statesNotifyUntilDisposed() {
         auto model = std::make_shared<BaseModel>();
         QSignalSpy changes(model.get(), &BaseModel::changed);

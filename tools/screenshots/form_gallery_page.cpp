@@ -13,6 +13,7 @@
 #include "ui/components/semicircle_mark.h"
 #include "ui/components/step_container.h"
 #include "ui/components/text_cell.h"
+#include "ui/style/theme.h"
 #include "util/string_utils.h"
 
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ QWidget *timelineEntry(const QString &text) {
 
 FormGalleryPage::FormGalleryPage(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("FormGalleryPage { background: #F2F2F2; }"));
+    setStyleSheet(QStringLiteral("FormGalleryPage { background: %1; }").arg(Theme::css(Theme::backdrop())));
 
     LabelledTextField::Settings amount;
     amount.title = QStringLiteral("还款金额");
@@ -104,7 +105,7 @@ FormGalleryPage::FormGalleryPage(QWidget *parent) : QWidget(parent) {
     }
     marksLayout->addStretch();
     auto *number = new AnimatedNumber(8650.0, [](double value) { return StringUtils::formatAmount(value); });
-    number->setStyleSheet(QStringLiteral("font-size: 20px; color: #F51B1B;"));
+    number->setStyleSheet(QStringLiteral("font-size: 20px; color: %1;").arg(Theme::css(Theme::brand())));
 
     auto *right = column({new CommonSearchView(QStringLiteral("请输入机构名称"), [](const QString &) {}), tile,
                           collapsed, new AppBarTitle(QStringLiteral("调解记录")), stepBar(), marks, number,

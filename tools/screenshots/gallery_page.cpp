@@ -2,6 +2,7 @@
 
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/my_button.h"
+#include "ui/style/theme.h"
 #include "ui/view_state/view_state_view.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@ QWidget *framed(QWidget *child, const QString &caption) {
     box->setStyleSheet(QStringLiteral("background: white;"));
     auto *layout = new QVBoxLayout(box);
     auto *label = new QLabel(caption);
-    label->setStyleSheet(QStringLiteral("color: #999999; font-size: 11px;"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(Theme::css(Theme::mutedText())));
     layout->addWidget(label);
     layout->addWidget(child, 1);
     return box;
@@ -26,7 +27,7 @@ QWidget *framed(QWidget *child, const QString &caption) {
 
 GalleryPage::GalleryPage(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("GalleryPage { background: #F2F2F2; }"));
+    setStyleSheet(QStringLiteral("GalleryPage { background: %1; }").arg(Theme::css(Theme::backdrop())));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(8);
 
@@ -40,7 +41,7 @@ GalleryPage::GalleryPage(QWidget *parent) : QWidget(parent) {
     MyButton::Settings filled;
     filled.text = QStringLiteral("接单");
     filled.textColor = Qt::white;
-    filled.backgroundColor = QColor(0xF5, 0x1B, 0x1B);
+    filled.backgroundColor = Theme::brand();
     filled.onPressed = [] {};
     buttonsLayout->addWidget(new MyButton(filled));
     MyButton::Settings disabled;

@@ -17,14 +17,13 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/service/user_service.h"
-#include "ui/dialog/center_alert.h"
 #include "ui/navigation/page_stack.h"
 #include "ui/pages/login/login_page.h"
 #include "ui/pages/login/update_dialog.h"
 #include "ui/pages/root/tab_page.h"
 #include "ui/style/theme.h"
-#include "view_model/company_select_model.h"
-#include "view_model/user_model.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,9 +63,8 @@ void save(QWidget *window, const QString &name) {
 void shoot(const QString &name, const std::function<void(QWidget *)> &open) {
     QWidget window;
     window.resize(1200, 760);
-    window.setAttribute(Qt::WA_StyledBackground, true);
     window.setObjectName(QStringLiteral("screenshotHost"));
-    window.setStyleSheet(QStringLiteral("#screenshotHost { background: #F2F2F2; }"));
+    Theme::fillBackground(&window, Theme::backdrop());
     auto *label = new QLabel(QStringLiteral("页面内容"), &window);
     label->move(40, 40);
     WindowFeedback feedback(&window);

@@ -35,5 +35,15 @@ QCoro::Task<JsonDecoder::Result> JsonDecoder::decodeOnWorker(QByteArray bytes) {
 
 bool JsonDecoder::isJsonContentType(const QByteArray &contentType) {
     const QByteArray mediaType = contentType.split(';').first().trimmed().toLower();
-    return mediaType == "application/json" || mediaType.endsWith("+json");
+    const qsizetype slash = mediaType.indexOf('/');
+    if (slash <= 0) {
+        return false;
+    }
+    const QByteArray type = mediaType.left(slash);
+    const QByteArray subtype = mediaType.mid(slash + 1);
+    if (subtype == "json") {
+        return type == "application" || type == "text";
+    }
+    // A structured-syntax suffix needs a name in front of it ("application/problem+json").
+    return subtype.endsWith("+json") && subtype.size() > qsizetype(qstrlen("+json"));
 }

@@ -17,6 +17,7 @@ public:
 
     static Result decode(const QByteArray &bytes);
     static QCoro::Task<Result> decodeOnWorker(QByteArray bytes);
-    // "application/json" or any "+json" media type, parameters ignored.
+    // "application/json", "text/json" or a named "+json" type ("application/problem+json"),
+    // whatever the letter case and parameters.
     static bool isJsonContentType(const QByteArray &contentType);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entity/app_remote_version_info.h"
+#include "model/entity/session/app_remote_version_info.h"
 
 #include <qcoro/qcorotask.h>
 

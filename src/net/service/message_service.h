@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entity/message_info.h"
+#include "model/entity/message/message_info.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/entity/image_code_info.h"
-#include "model/entity/user_info.h"
+#include "model/entity/session/image_code_info.h"
+#include "model/entity/session/user_info.h"
 
 #include <QJsonValue>
 #include <QList>

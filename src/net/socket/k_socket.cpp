@@ -1,6 +1,7 @@
 #include "net/socket/k_socket.h"
 
 #include "config/build_config.h"
+#include "config/config_error.h"
 #include "util/platform_utils.h"
 #include "util/sp_helper.h"
 
@@ -23,17 +24,16 @@ void KSocket::init(Listener listener, StompSettings timing) {
     listener_ = std::move(listener);
     const QString userId = identity(SpHelper::getUserId(), PlatformUtils::getDeviceId());
     qDebug().noquote() << QStringLiteral("KSocket userId:") + userId;
+    retireClient();
+    const std::optional<QUrl> url = socketUrl();
+    if (!url) {
+        return;
+    }
 
     StompSettings settings = timing;
-    settings.url = QUrl(buildConfig().socketUrl());
+    settings.url = *url;
     settings.connectHeaders = {{"userId", userId.toUtf8()}, {"Authorization", SpHelper::getUserToken().toUtf8()}};
     settings.handshakeHeaders = {{"userId", userId.toUtf8()}};
-    if (client_) {
-        // The earlier client says DISCONNECT and closes; it goes once that had time to happen.
-        StompClient *earlier = client_;
-        earlier->deactivate();
-        QTimer::singleShot(1500, earlier, &QObject::deleteLater);
-    }
     client_ = new StompClient(settings, QCoreApplication::instance());
     StompClient *client = client_;
     client->beforeConnect = [] { qDebug().noquote() << QStringLiteral("KSocket waiting to connect..."); };
@@ -48,6 +48,26 @@ void KSocket::init(Listener listener, StompSettings timing) {
     client->activate();
 }
 
+// The earlier client says DISCONNECT and closes; it goes once that had time to happen.
+void KSocket::retireClient() {
+    if (!client_) {
+        return;
+    }
+    StompClient *earlier = client_;
+    earlier->deactivate();
+    QTimer::singleShot(1500, earlier, &QObject::deleteLater);
+    client_ = nullptr;
+}
+
+std::optional<QUrl> KSocket::socketUrl() {
+    try {
+        return QUrl(buildConfig().socketUrl());
+    } catch (const ConfigError &error) {
+        qDebug().noquote() << QStringLiteral("KSocket no address: ") + QString::fromUtf8(error.what());
+        return std::nullopt;
+    }
+}
+
 bool KSocket::handleNotice(const QByteArray &body) const {
     qDebug().noquote() << QStringLiteral("KSocket frame: ") + QString::fromUtf8(body);
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -59,6 +79,9 @@ bool KSocket::handleNotice(const QByteArray &body) const {
     try {
         if (listener_) {
             listener_(covertSocketCmd(command.toString()));
+        }
+        if (noticeObserver_) {
+            noticeObserver_(document.object());
         }
     } catch (const std::exception &error) {
         qDebug().noquote() << QStringLiteral("KSocket error") << error.what();

@@ -74,16 +74,36 @@ void StompClient::connectNow() {
     connect(socket, &QWebSocket::binaryMessageReceived, this, &StompClient::onBytes);
     connect(socket, &QWebSocket::disconnected, this, &StompClient::onClosed);
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-            [this, socket](QAbstractSocket::SocketError) {
-        if (onWebSocketError) {
-            onWebSocketError(socket->errorString());
-        }
-    });
+            [this, socket](QAbstractSocket::SocketError) { onSocketError(socket); });
     QNetworkRequest request(settings_.url);
     for (const auto &[name, value] : settings_.handshakeHeaders) {
         request.setRawHeader(name, value);
     }
     socket->open(request);
+}
+
+// Qt reports a refused connection's error after "disconnected", a rejected handshake (an HTTP
+// error on the upgrade) sometimes with nothing else while the server keeps the connection open,
+// and a few failures more than once. Each socket's failure is logged once, and an error of the
+// current socket ends its attempt, so that the next one is scheduled whatever Qt emits after it.
+void StompClient::onSocketError(QWebSocket *socket) {
+    if (!active_) {
+        return;
+    }
+    if (reportedSocket_ != socket) {
+        reportedSocket_ = socket;
+        if (onWebSocketError) {
+            onWebSocketError(socket->errorString());
+        }
+    }
+    if (socket == socket_) {
+        // Not from inside the socket's own signal: it may still be working on the failure.
+        QTimer::singleShot(0, this, [this, failed = QPointer<QWebSocket>(socket)] {
+            if (failed && failed == socket_) {
+                dropSocket();
+            }
+        });
+    }
 }
 
 void StompClient::onOpened() {
@@ -188,7 +208,7 @@ void StompClient::onClosed() {
     const bool hadSocket = socket_;
     connected_ = false;
     if (socket_) {
-        socket_->disconnect(this);
+        unhook(socket_);
         socket_->deleteLater();
         socket_ = nullptr;
     }
@@ -196,4 +216,12 @@ void StompClient::onClosed() {
         Q_EMIT connectionClosed();
         scheduleAttempt(settings_.reconnectDelayMs);
     }
+}
+
+// Everything but the error signal, which may still come (see onSocketError).
+void StompClient::unhook(QWebSocket *socket) {
+    disconnect(socket, &QWebSocket::connected, this, nullptr);
+    disconnect(socket, &QWebSocket::textMessageReceived, this, nullptr);
+    disconnect(socket, &QWebSocket::binaryMessageReceived, this, nullptr);
+    disconnect(socket, &QWebSocket::disconnected, this, nullptr);
 }

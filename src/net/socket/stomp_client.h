@@ -56,12 +56,15 @@ private:
     void onBytes(const QByteArray &bytes);
     void onFrame(const StompFrame &frame);
     void onClosed();
+    void onSocketError(QWebSocket *socket);
+    void unhook(QWebSocket *socket);
     void startHeartBeats(const QByteArray &serverHeartBeat);
     void send(const StompFrame &frame);
     void dropSocket();
 
     StompSettings settings_;
     QPointer<QWebSocket> socket_;
+    QPointer<QWebSocket> reportedSocket_;  // the socket whose failure has been logged
     StompDecoder decoder_;
     QTimer attemptTimer_;
     QTimer sendBeatTimer_;

@@ -10,8 +10,7 @@ AppBarTitle::AppBarTitle(const QString &title, QWidget *parent) : QWidget(parent
     setFixedHeight(70);
     auto *label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("appBarTitle"));
-    label->setFont(Theme::font(17));
-    label->setStyleSheet(QStringLiteral("color: black;"));
+    Theme::styleText(label, 17, Qt::black);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -30,11 +30,7 @@ void paintBar(QWidget *bar, bool noTopBorder) {
 
 }  // namespace
 
-QString AppBottomButtons::confirmStyle() {
-    return QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 20px; }"
-                          "QPushButton:pressed { background: %2; }")
-        .arg(Theme::css(Theme::brand()), Theme::css(Theme::brand().darker(115)));
-}
+QString AppBottomButtons::confirmStyle() { return Theme::filledButtonStyle(20); }
 
 AppBottomButtons::AppBottomButtons(const Settings &settings, QWidget *parent)
     : QWidget(parent), noTopBorder_(settings.noTopBorder) {
@@ -42,12 +38,8 @@ AppBottomButtons::AppBottomButtons(const Settings &settings, QWidget *parent)
     layout->setContentsMargins(settings.margin);
     layout->setSpacing(16);
     if (!settings.cancelText.isEmpty()) {
-        cancel_ = barButton(settings.cancelText,
-                            QStringLiteral("QPushButton { color: rgba(0,0,0,26); background: white;"
-                                           " border: 1px solid rgba(0,0,0,26); border-radius: 20px; }"
-                                           "QPushButton { color: rgba(0,0,0,153); }"
-                                           "QPushButton:pressed { background: #F2F2F2; }"),
-                            this);
+        cancel_ =
+            barButton(settings.cancelText, Theme::outlinedButtonStyle(Theme::shade(153), Theme::shade(26), 20), this);
         cancel_->setObjectName(QStringLiteral("cancelButton"));
         connect(cancel_, &QPushButton::clicked, this, [onCancel = settings.onCancel] {
             if (onCancel) {

@@ -15,14 +15,3 @@ void HDivider::paintEvent(QPaintEvent *) {
     painter.fillRect(QRectF(margin_.left(), margin_.top(), width() - margin_.left() - margin_.right(), thickness_),
                      color_);
 }
-
-VDivider::VDivider(QWidget *parent, const QColor &color, qreal width, int height, QMargins margin)
-    : QWidget(parent), color_(color), width_(width), margin_(margin) {
-    setFixedSize(int(std::ceil(width)) + margin.left() + margin.right(), height + margin.top() + margin.bottom());
-}
-
-void VDivider::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.fillRect(QRectF(margin_.left(), margin_.top(), width_, height() - margin_.top() - margin_.bottom()),
-                     color_);
-}

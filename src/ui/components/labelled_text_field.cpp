@@ -41,9 +41,7 @@ LabelledTextField::LabelledTextField(Form form, Settings settings, QWidget *pare
 }
 
 void LabelledTextField::buildVertical() {
-    QPalette palette = field_->palette();
-    palette.setColor(QPalette::PlaceholderText, Theme::hintText());
-    field_->setPalette(palette);
+    Theme::setHintColor(field_, Theme::hintText());
     field_->setStyleSheet(QStringLiteral("color: black;"));
 
     auto *row = new QHBoxLayout();
@@ -74,9 +72,7 @@ void LabelledTextField::buildVertical() {
 }
 
 void LabelledTextField::buildHorizontal() {
-    QPalette palette = field_->palette();
-    palette.setColor(QPalette::PlaceholderText, Theme::secondaryText());
-    field_->setPalette(palette);
+    Theme::setHintColor(field_, Theme::secondaryText());
     field_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field_->setStyleSheet(QStringLiteral("color: black;"));
     setFixedHeight(44);

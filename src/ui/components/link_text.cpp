@@ -2,19 +2,21 @@
 
 #include "ui/style/theme.h"
 
-#include <QMouseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 
-LinkText::LinkText(std::function<void()> onTap, QWidget *parent, const QString &text)
-    : QLabel(text, parent), onTap_(std::move(onTap)) {
+LinkText::LinkText(std::function<void()> onTap, QWidget *parent, const QString &text) : ClickableWidget(parent) {
     setObjectName(QStringLiteral("linkText"));
-    setFont(Theme::font(13));
+    setAccessibleName(text);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setStyleSheet(QStringLiteral("color: %1; border-bottom: 1px solid %1;").arg(Theme::css(Theme::brand())));
-}
-
-void LinkText::mouseReleaseEvent(QMouseEvent *event) {
-    if (onTap_ && rect().contains(event->position().toPoint())) {
-        onTap_();
+    auto *label = new QLabel(text, this);
+    label->setFont(Theme::font(13));
+    label->setStyleSheet(QStringLiteral("color: %1; border-bottom: 1px solid %1;").arg(Theme::css(Theme::brand())));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    if (onTap) {
+        connect(this, &ClickableWidget::clicked, this, std::move(onTap));
     }
 }

@@ -4,16 +4,22 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-ListCellTitle::ListCellTitle(const Settings &settings, QWidget *parent) : QWidget(parent), settings_(settings) {
+ListCellTitle::ListCellTitle(const Settings &settings, QWidget *parent) : ClickableWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("listCellTitle"));
+    setAccessibleName(settings_.title);
     const int rowHeight = settings_.height > 0 ? settings_.height : 56;
     setFixedHeight(rowHeight + (settings_.divider ? 1 : 0));
     setAttribute(Qt::WA_Hover);
-    setCursor(settings_.onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (settings_.onTap) {
+        setCursor(Qt::PointingHandCursor);
+        connect(this, &ClickableWidget::clicked, this, [this] { settings_.onTap(); });
+    } else {
+        setCursor(Qt::ArrowCursor);
+        setFocusPolicy(Qt::NoFocus);
+    }
 
     auto *first = new QHBoxLayout();
     first->setSpacing(settings_.leadingGap);
@@ -24,8 +30,7 @@ ListCellTitle::ListCellTitle(const Settings &settings, QWidget *parent) : QWidge
     }
     auto *title = new QLabel(settings_.title, this);
     title->setObjectName(QStringLiteral("cellTitle"));
-    title->setFont(Theme::font(15));
-    title->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Theme::styleTextOverPaint(title, 15, Qt::black);
     first->addWidget(title, 1);
 
     auto *row = new QHBoxLayout(this);
@@ -37,8 +42,7 @@ ListCellTitle::ListCellTitle(const Settings &settings, QWidget *parent) : QWidge
         if (!settings_.subtitle.isEmpty()) {
             auto *subtitle = new QLabel(settings_.subtitle, this);
             subtitle->setObjectName(QStringLiteral("cellSubtitle"));
-            subtitle->setFont(Theme::font(13));
-            subtitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::secondaryText())));
+            Theme::styleTextOverPaint(subtitle, 13, Theme::secondaryText());
             subtitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             second->addWidget(subtitle, 1);
         }
@@ -58,7 +62,7 @@ void ListCellTitle::setSelected(bool selected) {
 void ListCellTitle::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool highlighted = settings_.selected || (hovered_ && settings_.onTap);
+    const bool highlighted = settings_.selected || (hovered_ && settings_.onTap) || hasVisibleFocus();
     const QRect row(0, 0, width(), height() - (settings_.divider ? 1 : 0));
     QPainterPath path;
     path.addRoundedRect(row, settings_.radius, settings_.radius);
@@ -77,10 +81,4 @@ void ListCellTitle::enterEvent(QEnterEvent *) {
 void ListCellTitle::leaveEvent(QEvent *) {
     hovered_ = false;
     update();
-}
-
-void ListCellTitle::mouseReleaseEvent(QMouseEvent *event) {
-    if (settings_.onTap && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        settings_.onTap();
-    }
 }

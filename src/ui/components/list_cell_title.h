@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/components/clickable_widget.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ class QLabel;
 // A selectable list row: leading picture, title, and on the right (sharing the width 3 : 2)
 // a subtitle and a trailing item. White, 0xFFF7F7F7 when selected or hovered; without a tap
 // action it does not react and shows no pointer cursor.
-class ListCellTitle : public QWidget {
+class ListCellTitle : public ClickableWidget {
     Q_OBJECT
 public:
     struct Settings {
@@ -36,7 +36,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Settings settings_;

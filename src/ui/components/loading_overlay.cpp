@@ -16,8 +16,7 @@ LoadingOverlay::LoadingOverlay(QWidget *window)
     label_->setObjectName(QStringLiteral("loadingText"));
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
-    label_->setFont(Theme::font(14));
-    label_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Theme::styleTextOverPaint(label_, 14, Qt::white);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     statusTimer_->setSingleShot(true);
@@ -80,7 +79,7 @@ void LoadingOverlay::paintEvent(QPaintEvent *) {
     const QRect box = boxRect();
     QPainterPath background;
     background.addRoundedRect(box, 10, 10);
-    painter.fillPath(background, QColor(0, 0, 0, 138));
+    painter.fillPath(background, Theme::dim());
 
     const QRectF mark(box.center().x() - indicatorSize / 2.0, box.top() + 12, indicatorSize, indicatorSize);
     QPen pen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -22,8 +22,7 @@ MyAppBar::MyAppBar(const QString &title, std::function<void()> onBack, QWidget *
     arrow->setPixmap(AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_back.svg"), QSize(20, 20),
                                        Theme::brand(), devicePixelRatioF()));
     auto *backText = new QLabel(QStringLiteral("返回"), back);
-    backText->setFont(Theme::font(15));
-    backText->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::brand())));
+    Theme::styleText(backText, 15, Theme::brand());
     backLayout->addWidget(arrow);
     backLayout->addWidget(backText);
     auto *backArea = new RippleArea(back,
@@ -35,11 +34,11 @@ MyAppBar::MyAppBar(const QString &title, std::function<void()> onBack, QWidget *
                                     },
                                     this);
     backArea->setObjectName(QStringLiteral("appBarBack"));
+    backArea->setAccessibleName(QStringLiteral("返回"));
 
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("appBarTitle"));
-    titleLabel->setFont(Theme::font(17, true));
-    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    Theme::styleText(titleLabel, 17, Qt::black, true);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 16, 0);

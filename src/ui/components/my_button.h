@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/theme.h"
+
 #include <QColor>
 #include <QPushButton>
 
@@ -15,10 +17,10 @@ public:
         QString text;
         int fontSize = 14;
         QColor textColor;  // default: the brand colour
-        QColor disabledTextColor = QColor(0xD4, 0xE2, 0xFA);
+        QColor disabledTextColor = Theme::disabledButtonText();
         QColor borderColor;  // default: the brand colour
         QColor backgroundColor;
-        QColor disabledBackgroundColor = QColor(0xF5, 0x1B, 0x1B);
+        QColor disabledBackgroundColor = Theme::brand();
         int height = 0;
         int minWidth = 0;
         std::function<void()> onPressed;

@@ -1,21 +1,20 @@
 #include "ui/components/my_expansion_tile.h"
 
+#include "ui/components/clickable_widget.h"
 #include "ui/style/app_images.h"
+#include "ui/style/theme.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 MyExpansionTile::MyExpansionTile(QWidget *header, bool initiallyExpanded, std::function<void(bool)> onExpansionChanged,
                                  QWidget *parent)
     : QWidget(parent), expanded_(initiallyExpanded), onExpansionChanged_(std::move(onExpansionChanged)),
-      headerRow_(new QWidget(this)), arrow_(new QLabel(headerRow_)), body_(new QWidget(this)),
+      headerRow_(new ClickableWidget(this)), arrow_(new QLabel(headerRow_)), body_(new QWidget(this)),
       bodyLayout_(new QVBoxLayout(body_)) {
     setObjectName(QStringLiteral("myExpansionTile"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#myExpansionTile { background: white; }"));
+    Theme::fillBackground(this, Qt::white);
     headerRow_->setObjectName(QStringLiteral("expansionHeader"));
     headerRow_->setCursor(Qt::PointingHandCursor);
     arrow_->setObjectName(QStringLiteral("expansionArrow"));
@@ -26,7 +25,7 @@ MyExpansionTile::MyExpansionTile(QWidget *header, bool initiallyExpanded, std::f
     header->setParent(headerRow_);
     header->setAttribute(Qt::WA_TransparentForMouseEvents);
     headerLayout->addWidget(header, 1);
-    headerRow_->installEventFilter(this);
+    connect(headerRow_, &ClickableWidget::clicked, this, [this] { setExpanded(!expanded_); });
 
     bodyLayout_->setContentsMargins(0, 0, 0, 0);
     bodyLayout_->setSpacing(0);
@@ -53,14 +52,6 @@ void MyExpansionTile::setExpanded(bool expanded) {
 void MyExpansionTile::showArrow() {
     const QString picture = expanded_ ? QStringLiteral("assets/images/icon_arrow_down.svg")
                                       : QStringLiteral("assets/images/icon_arrow_right.svg");
-    arrow_->setPixmap(AppImages::pixmap(picture, QSize(18, 18), QColor(0xC8, 0xC8, 0xC8), devicePixelRatioF()));
+    arrow_->setPixmap(AppImages::pixmap(picture, QSize(18, 18), Theme::symbolGrey(), devicePixelRatioF()));
     arrow_->setProperty("expanded", expanded_);
-}
-
-bool MyExpansionTile::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == headerRow_ && event->type() == QEvent::MouseButtonRelease) {
-        setExpanded(!expanded_);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class ClickableWidget;
 class QLabel;
 class QVBoxLayout;
 
@@ -20,15 +21,12 @@ public:
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showArrow();
 
     bool expanded_;
     std::function<void(bool)> onExpansionChanged_;
-    QWidget *headerRow_;
+    ClickableWidget *headerRow_;
     QLabel *arrow_;
     QWidget *body_;
     QVBoxLayout *bodyLayout_;

@@ -33,6 +33,7 @@ RefreshListView::RefreshListView(QWidget *parent)
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setUniformItemSizes(false);
+    list_->setResizeMode(QListView::Adjust);  // rows that wrap take their new height
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setMouseTracking(true);
     list_->setStyleSheet(QStringLiteral("QListView { outline: none; background: white; }"

@@ -3,21 +3,22 @@
 #include "ui/style/theme.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-RippleArea::RippleArea(QWidget *child, std::function<void()> onTap, QWidget *parent, const QColor &background, int radius)
-    : QWidget(parent), onTap_(std::move(onTap)), background_(background), radius_(radius) {
+RippleArea::RippleArea(QWidget *child, std::function<void()> onTap, QWidget *parent, const QColor &background,
+                       int radius)
+    : ClickableWidget(parent), background_(background), radius_(radius), tappable_(bool(onTap)) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     child->setParent(this);
     child->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(child);
-    if (onTap_) {
+    if (tappable_) {
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
+        connect(this, &ClickableWidget::clicked, this, std::move(onTap));
+    } else {
+        setFocusPolicy(Qt::NoFocus);
     }
 }
 
@@ -27,29 +28,7 @@ void RippleArea::paintEvent(QPaintEvent *) {
     QPainterPath path;
     path.addRoundedRect(rect(), radius_, radius_);
     painter.fillPath(path, background_);
-    if (pressed_ || hasFocus()) {
+    if ((tappable_ && isPressed()) || hasVisibleFocus()) {
         painter.fillPath(path, Theme::ripple());
     }
-}
-
-void RippleArea::mousePressEvent(QMouseEvent *) {
-    pressed_ = bool(onTap_);
-    update();
-}
-
-void RippleArea::mouseReleaseEvent(QMouseEvent *event) {
-    const bool inside = rect().contains(event->position().toPoint());
-    pressed_ = false;
-    update();
-    if (inside && onTap_) {
-        onTap_();
-    }
-}
-
-void RippleArea::keyPressEvent(QKeyEvent *event) {
-    if (onTap_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
-        onTap_();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/theme.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QTimer>
@@ -16,7 +18,7 @@ public:
     using Sender = std::function<QCoro::Task<bool>()>;
 
     explicit SmsCodeBtn(Sender onSend, QWidget *parent = nullptr, bool autoStart = false,
-                        const QColor &disabledColor = QColor(0x99, 0x99, 0x99), bool bordered = false);
+                        const QColor &disabledColor = Theme::mutedText(), bool bordered = false);
 
     int secondsLeft() const { return secondsLeft_; }
     void startCountdown();

@@ -1,6 +1,7 @@
 #include "ui/components/sms_input_text_field.h"
 
 #include "ui/components/input_formatter_binding.h"
+#include "ui/style/theme.h"
 #include "util/input_type.h"
 
 #include <QLineEdit>
@@ -40,11 +41,11 @@ void SmsInputTextField::paintEvent(QPaintEvent *) {
     const QString typed = field_->text();
     for (int i = 0; i < boxes; ++i) {
         const QRectF box(i * (boxWidth + gap) + 0.5, 0.5, boxWidth - 1, boxHeight - 1);
-        painter.setPen(QPen(QColor(0xCC, 0xCC, 0xCC), 1));
+        painter.setPen(QPen(Theme::boxBorder(), 1));
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(box, 4, 4);
         if (i < typed.size()) {
-            painter.setPen(QColor(0x33, 0x33, 0x33));
+            painter.setPen(Theme::black());
             painter.drawText(box, Qt::AlignCenter, QStringLiteral("●"));
         }
     }

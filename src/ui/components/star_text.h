@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/theme.h"
+
 #include <QLabel>
 
 // A label that can be marked required: a red "* " before the text.
@@ -7,5 +9,5 @@ class StarText : public QLabel {
     Q_OBJECT
 public:
     StarText(const QString &text, bool starred = true, QWidget *parent = nullptr, int fontSize = 13,
-             const QColor &color = QColor::fromRgba(0x993C3C43));
+             const QColor &color = Theme::secondaryText());
 };

@@ -10,8 +10,7 @@ TextCell::TextCell(const QString &title, const Settings &settings, QWidget *pare
     setMinimumHeight(settings.minHeight > 0 ? settings.minHeight : 44);
     const int size = settings.small ? 12 : 13;
     auto *titleLabel = new QLabel(title, this);
-    titleLabel->setFont(Theme::font(size));
-    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(settings.titleColor)));
+    Theme::styleText(titleLabel, size, settings.titleColor);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(settings.padding);
@@ -26,10 +25,9 @@ TextCell::TextCell(const QString &title, const Settings &settings, QWidget *pare
     } else {
         content_ = new QLabel(settings.content, this);
         content_->setObjectName(QStringLiteral("textCellContent"));
-        content_->setFont(Theme::font(size));
         content_->setWordWrap(true);
         content_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        content_->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(settings.contentColor)));
+        Theme::styleText(content_, size, settings.contentColor);
         content_->setAlignment((settings.expand ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         content = content_;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/theme.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +18,7 @@ public:
         bool expand = false;
         int minHeight = 44;
         QMargins padding = QMargins(0, 0, 0, 0);
-        QColor titleColor = QColor::fromRgba(0x993C3C43);
+        QColor titleColor = Theme::secondaryText();
         QColor contentColor = Qt::black;
     };
 

@@ -34,8 +34,9 @@ void ToastHost::show(const QString &text) {
     toast->setAlignment(Qt::AlignCenter);
     toast->setWordWrap(true);
     toast->setFont(Theme::font(15));
-    toast->setStyleSheet(QStringLiteral("QLabel#toast { color: white; background: rgba(0,0,0,222);"
-                                        " border-radius: 10px; padding: 4px 8px; }"));
+    toast->setStyleSheet(
+        QStringLiteral("QLabel#toast { color: white; background: %1; border-radius: 10px; padding: 4px 8px; }")
+            .arg(Theme::css(Theme::toastBackground())));
     // As wide as the text needs, up to two thirds of the window; longer texts wrap.
     const int maxWidth = qMax(200, window_->width() * 2 / 3);
     const int textWidth = toast->fontMetrics().horizontalAdvance(text) + 16 + 2;

@@ -12,6 +12,7 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
     card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 8px; }"));
     list_->setObjectName(QStringLiteral("actionListItems"));
     list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setFont(Theme::font(13));
     list_->setCursor(Qt::PointingHandCursor);
     list_->setStyleSheet(QStringLiteral("QListWidget { background: white; outline: none; }"
@@ -20,19 +21,19 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
     for (const QString &text : items) {
         auto *item = new QListWidgetItem(text, list_);
         item->setTextAlignment(Qt::AlignCenter);
-        item->setSizeHint(QSize(0, 52));
+        item->setSizeHint(QSize(0, rowHeight));
     }
     // The row that was chosen, by its place: equal texts keep their own indexes.
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { finish(list_->row(item)); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { finish(list_->row(item)); });
 
     auto *band = new QWidget(card());
-    band->setFixedHeight(12);
+    band->setFixedHeight(bandHeight);
     band->setStyleSheet(QStringLiteral("background: #EDEDED;"));
     auto *cancel = new QPushButton(QStringLiteral("取消"), card());
     cancel->setObjectName(QStringLiteral("actionListCancel"));
     cancel->setFont(Theme::font(13));
-    cancel->setFixedHeight(48);
+    cancel->setFixedHeight(cancelHeight);
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: white; border: none;"
                                          " border-bottom-left-radius: 8px; border-bottom-right-radius: 8px; }"
@@ -41,16 +42,17 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
     connect(cancel, &QPushButton::clicked, this, [this] { finish(); });
 
     auto *layout = new QVBoxLayout(card());
-    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setContentsMargins(0, topPadding, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(list_, 1);
     layout->addWidget(band);
     layout->addWidget(cancel);
 }
 
+// As high as its entries, up to the window's height less a margin; only beyond that the list scrolls.
 QRect ActionListDialog::cardGeometry() const {
-    const int rowsHeight = list_->count() * 52 + 4;
-    const int cardHeight = qMin(300, rowsHeight + 12 + 48);
-    const int cardWidth = qMin(480, width() - 40);
+    const int entriesHeight = list_->count() * rowHeight;
+    const int cardHeight = qMin(height() - 2 * windowMargin, topPadding + entriesHeight + bandHeight + cancelHeight);
+    const int cardWidth = qMin(480, width() - 2 * windowMargin);
     return QRect((width() - cardWidth) / 2, (height() - cardHeight) / 2, cardWidth, cardHeight);
 }

@@ -6,7 +6,8 @@
 
 class QListWidget;
 
-// A centred choice list (at most 480 × 300): rows 52 high, a grey band and "取消".
+// A centred choice list at most 480 wide: rows 52 high, a grey band and "取消". It is as high
+// as its rows, up to the window's height; only a longer list scrolls.
 // Choosing a row closes with its index; "取消" closes with no value.
 class ActionListDialog : public OverlayDialog {
     Q_OBJECT
@@ -19,5 +20,11 @@ protected:
     QRect cardGeometry() const override;
 
 private:
+    static constexpr int rowHeight = 52;
+    static constexpr int topPadding = 4;
+    static constexpr int bandHeight = 12;
+    static constexpr int cancelHeight = 48;
+    static constexpr int windowMargin = 20;
+
     QListWidget *list_;
 };

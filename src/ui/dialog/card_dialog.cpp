@@ -1,13 +1,14 @@
 #include "ui/dialog/card_dialog.h"
 
 #include "ui/components/app_bottom_buttons.h"
+#include "ui/style/theme.h"
 
 #include <QVBoxLayout>
 
 CardDialog::CardDialog(QWidget *content, QWidget *context, std::function<void(CardDialog *)> onConfirm, QSize size)
     : OverlayDialog(context, true), size_(size) {
     setObjectName(QStringLiteral("cardDialog"));
-    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 8px; }"));
+    Theme::fillBackground(card(), Qt::white, QStringLiteral("border-radius: 8px;"));
     AppBottomButtons::Settings settings;
     settings.noTopBorder = true;
     settings.margin = QMargins(20, 6, 20, 16);

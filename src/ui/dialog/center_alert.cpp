@@ -1,5 +1,7 @@
 #include "ui/dialog/center_alert.h"
 
+#include "ui/components/h_divider.h"
+#include "ui/components/v_divider.h"
 #include "ui/style/theme.h"
 #include "util/device.h"
 
@@ -14,9 +16,7 @@ QPushButton *alertButton(const QString &text, const QColor &color, QWidget *pare
     auto *button = new QPushButton(text, parent);
     button->setFont(Theme::font(13));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 15px; }"
-                                         "QPushButton:pressed { background: %2; }")
-                              .arg(Theme::css(color), Theme::css(Theme::ripple())));
+    button->setStyleSheet(Theme::flatButtonStyle(color, QStringLiteral("padding: 15px;")));
     return button;
 }
 
@@ -30,12 +30,11 @@ CenterAlert *CenterAlert::show(QWidget *context, Options options) {
 
 CenterAlert::CenterAlert(QWidget *context, Options options) : OverlayDialog(context, options.dismissible) {
     setObjectName(QStringLiteral("centerAlert"));
-    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 4px; }"));
+    Theme::fillBackground(card(), Qt::white, QStringLiteral("border-radius: 4px;"));
 
     auto *title = new QLabel(options.title, card());
     title->setObjectName(QStringLiteral("alertTitle"));
-    title->setFont(Theme::font(15));
-    title->setStyleSheet(QStringLiteral("color: black;"));
+    Theme::styleText(title, 15, Qt::black);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
 
@@ -45,16 +44,11 @@ CenterAlert::CenterAlert(QWidget *context, Options options) : OverlayDialog(cont
     } else {
         auto *text = new QLabel(options.content, card());
         text->setObjectName(QStringLiteral("alertContent"));
-        text->setFont(Theme::font(12));
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryText())));
+        Theme::styleText(text, 12, Theme::secondaryText());
         text->setAlignment(Qt::AlignCenter);
         text->setWordWrap(true);
         content = text;
     }
-
-    auto *divider = new QWidget(card());
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #EDEDED;"));
 
     auto *buttons = new QHBoxLayout();
     buttons->setSpacing(0);
@@ -68,10 +62,7 @@ CenterAlert::CenterAlert(QWidget *context, Options options) : OverlayDialog(cont
             }
         });
         buttons->addWidget(cancel);
-        auto *separator = new QWidget(card());
-        separator->setFixedWidth(1);
-        separator->setStyleSheet(QStringLiteral("background: #EDEDED;"));
-        buttons->addWidget(separator);
+        buttons->addWidget(new VDivider(card(), Theme::divider(), 1, 0));
     }
     auto *confirm = alertButton(options.confirmText, Theme::brand(), card());
     confirm->setObjectName(QStringLiteral("alertConfirm"));
@@ -91,7 +82,7 @@ CenterAlert::CenterAlert(QWidget *context, Options options) : OverlayDialog(cont
     contentMargin->setContentsMargins(20, 12, 20, 20);
     contentMargin->addWidget(content);
     layout->addLayout(contentMargin);
-    layout->addWidget(divider);
+    layout->addWidget(new HDivider(card(), Theme::divider(), 1));
     layout->addLayout(buttons);
 }
 

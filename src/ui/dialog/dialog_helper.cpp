@@ -37,8 +37,7 @@ namespace {
 QLabel *dialogTitle(const QString &text, QWidget *parent) {
     auto *title = new QLabel(text, parent);
     title->setObjectName(QStringLiteral("dialogTitle"));
-    title->setFont(Theme::font(15));
-    title->setStyleSheet(QStringLiteral("color: black;"));
+    Theme::styleText(title, 15, Qt::black);
     title->setAlignment(Qt::AlignCenter);
     return title;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entity/payment_mode.h"
+#include "model/entity/case/payment_mode.h"
 #include "util/text_input_formatter.h"
 
 #include <QDate>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/theme.h"
+
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -30,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QColor dimColor_ = QColor(0, 0, 0, 138);
+    QColor dimColor_ = Theme::dim();
 
 private:
     bool dismissible_;

@@ -1,5 +1,6 @@
 #include "ui/dialog/right_window.h"
 
+#include "ui/components/h_divider.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 
@@ -14,12 +15,11 @@
 RightWindow::RightWindow(QWidget *content, QWidget *context, const QString &title, double widthFlex)
     : OverlayDialog(context, true), widthFlex_(widthFlex > 0 ? widthFlex : 2.6), slide_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("rightWindow"));
-    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; }"));
+    Theme::fillBackground(card(), Qt::white);
 
     auto *titleLabel = new QLabel(title, card());
     titleLabel->setObjectName(QStringLiteral("rightWindowTitle"));
-    titleLabel->setFont(Theme::font(15));
-    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    Theme::styleText(titleLabel, 15, Qt::black);
 
     auto *close = new QToolButton(card());
     close->setObjectName(QStringLiteral("rightWindowClose"));
@@ -37,16 +37,12 @@ RightWindow::RightWindow(QWidget *content, QWidget *context, const QString &titl
     header->addStretch();
     header->addWidget(close);
 
-    auto *divider = new QWidget(card());
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #EDEDED;"));
-
     content->setParent(card());
     auto *layout = new QVBoxLayout(card());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(header);
-    layout->addWidget(divider);
+    layout->addWidget(new HDivider(card(), Theme::divider(), 1));
     layout->addWidget(content, 1);
 
     auto *fade = new QGraphicsOpacityEffect(card());

@@ -102,10 +102,23 @@ PageStack *stackFor(QWidget *from) {
     return PageStack::of(from);
 }
 
+// An area's own stack answers "/" with the area's own page instead of a second frame.
+bool showAreaPage(PageStack *stack, const QString &name) {
+    const bool nested = PageStack::of(stack) != nullptr;
+    if (nested && name == QStringLiteral("/")) {
+        stack->popToFirst();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void pushNamed(QWidget *from, const QString &name, const QVariant &argument, PageStack::ResultHandler onResult) {
     if (PageStack *stack = stackFor(from)) {
+        if (showAreaPage(stack, name)) {
+            return;
+        }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);
         stack->push(route.page, route.transition, std::move(onResult));
     }
@@ -113,6 +126,9 @@ void pushNamed(QWidget *from, const QString &name, const QVariant &argument, Pag
 
 void pushReplacementNamed(QWidget *from, const QString &name, const QVariant &argument) {
     if (PageStack *stack = stackFor(from)) {
+        if (showAreaPage(stack, name)) {
+            return;
+        }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);
         stack->pushReplacement(route.page, route.transition);
     }
@@ -120,6 +136,9 @@ void pushReplacementNamed(QWidget *from, const QString &name, const QVariant &ar
 
 void pushNamedAndRemoveAll(QWidget *from, const QString &name, const QVariant &argument) {
     if (PageStack *stack = stackFor(from)) {
+        if (showAreaPage(stack, name)) {
+            return;
+        }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);
         stack->pushAndRemoveAll(route.page, route.transition);
     }

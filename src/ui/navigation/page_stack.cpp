@@ -75,6 +75,12 @@ void PageStack::pop(const QVariant &result) {
     }
 }
 
+void PageStack::popToFirst() {
+    while (canPop()) {
+        pop();
+    }
+}
+
 void PageStack::show(QWidget *page, Transition transition, const std::function<void()> &whenShown) {
     if (animation_) {
         animation_->setCurrentTime(animation_->duration());  // finish the previous push at once

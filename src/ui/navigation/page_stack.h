@@ -27,6 +27,8 @@ public:
     void pushAndRemoveAll(QWidget *page, Transition transition = Transition::none);
     bool canPop() const { return pages_.size() > 1; }
     void pop(const QVariant &result = QVariant());
+    // Pops every page above the first one, which shows again.
+    void popToFirst();
 
     int depth() const { return int(pages_.size()); }
     QWidget *top() const { return pages_.isEmpty() ? nullptr : pages_.last().page.data(); }

@@ -19,7 +19,7 @@ QPixmap genericSymbol() {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 4));
+    painter.setPen(QPen(Theme::symbolGrey(), 4));
     painter.drawEllipse(QRectF(5, 5, 60, 60));
     painter.drawLine(QPointF(35, 20), QPointF(35, 40));
     painter.drawPoint(QPointF(35, 50));
@@ -41,8 +41,7 @@ ViewStateView::ViewStateView(const Settings &settings, QWidget *parent) : QWidge
     title_->setObjectName(QStringLiteral("viewStateTitle"));
     title_->setText(settings.title);
     title_->setAlignment(Qt::AlignCenter);
-    title_->setFont(Theme::font(12));
-    title_->setStyleSheet(QStringLiteral("color: grey;"));
+    Theme::styleText(title_, 12, Theme::stateText());
 
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
@@ -55,11 +54,12 @@ ViewStateView::ViewStateView(const Settings &settings, QWidget *parent) : QWidge
         button_->setObjectName(QStringLiteral("viewStateButton"));
         button_->setCursor(Qt::PointingHandCursor);
         button_->setFont(Theme::font(13));
-        button_->setStyleSheet(QStringLiteral("QPushButton { color: grey; background: white; border: 1px solid #D6D6D6;"
+        button_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %2;"
                                               " border-radius: 4px; padding: 6px 28px; word-spacing: 5px; }"
-                                              "QPushButton:hover, QPushButton:focus { border-color: %1; }"
-                                              "QPushButton:pressed { background: %2; }")
-                                  .arg(Theme::css(Theme::brand()), Theme::css(Theme::brandWithAlpha(50))));
+                                              "QPushButton:hover, QPushButton:focus { border-color: %3; }"
+                                              "QPushButton:pressed { background: %4; }")
+                                   .arg(Theme::css(Theme::stateText()), Theme::css(Theme::buttonOutline()),
+                                        Theme::css(Theme::brand()), Theme::css(Theme::brandWithAlpha(50))));
         const auto onPressed = settings.onPressed;
         connect(button_, &QPushButton::clicked, this, [onPressed] {
             if (onPressed) {

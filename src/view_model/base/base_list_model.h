@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_model/base/base_model.h"
+#include "view_model/base/list_change_model.h"
 
 #include <QList>
 
@@ -8,7 +8,7 @@
 
 // A model that loads its whole list at once.
 template <typename T>
-class BaseListModel : public BaseModel {
+class BaseListModel : public ListChangeModel {
 public:
     QList<T> list;
 
@@ -26,14 +26,17 @@ public:
             QList<T> result = co_await loadData();
             if (result.isEmpty()) {
                 list.clear();
+                notifyListReplaced();
                 setEmpty();
             } else {
                 list = std::move(result);
+                notifyListReplaced();
                 setIdle();
             }
         } catch (...) {
             if (init) {
                 list.clear();
+                notifyListReplaced();
             }
             setError(std::current_exception());
         }

@@ -36,10 +36,13 @@ void BaseModel::setState(ViewState state) {
     notifyListeners();
 }
 
+// The error is in place before listeners hear of the change: a page builds its error view
+// from it while it is being notified.
 void BaseModel::setError(const std::exception_ptr &error, const QString &stackTrace) {
     const ViewStateError classified = ErrorClassifier::classify(error);
-    setState(ViewState::error);
+    viewState_ = ViewState::error;
     viewStateError_ = classified;
+    notifyListeners();
     printErrorStack(classified.errorMessage, error && isNotSuccess(error) ? QString() : stackTrace);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_model/base/base_model.h"
+#include "view_model/base/list_change_model.h"
 #include "view_model/base/refresh_controller.h"
 #include "view_model/view_state/error_classifier.h"
 
@@ -11,9 +11,10 @@
 
 #include <memory>
 
-// A model that loads its list page by page behind a pull-to-refresh list.
+// A model that loads its list page by page behind a pull-to-refresh list. Every change of
+// `list` is reported as replaced or appended (ListChangeModel) for the rows on screen.
 template <typename T>
-class BaseRefreshListModel : public BaseModel {
+class BaseRefreshListModel : public ListChangeModel {
 public:
     static constexpr int firstPageNumber = 1;
     // A page this long means more may follow, whatever page size the service asks for.
@@ -42,9 +43,11 @@ public:
             if (page.isEmpty()) {
                 controller().refreshCompleted(true);
                 list.clear();
+                notifyListReplaced();
                 setEmpty();
             } else {
                 list = page;
+                notifyListReplaced();
                 controller().refreshCompleted();
                 if (page.size() >= fullPageThreshold) {
                     controller().loadComplete();
@@ -57,6 +60,7 @@ public:
         } catch (...) {
             if (init) {
                 list.clear();
+                notifyListReplaced();
             }
             controller().refreshFailed();
             setError(std::current_exception());
@@ -74,7 +78,9 @@ public:
                 currentPageNum -= 1;
                 controller().loadNoData();
             } else {
+                const int firstNewRow = int(list.size());
                 list.append(page);
+                notifyRowsAppended(firstNewRow);
                 if (page.size() >= fullPageThreshold) {
                     controller().loadComplete();
                 } else {

@@ -10,9 +10,9 @@
 #include "ui/navigation/app_router.h"
 #include "ui/style/theme.h"
 #include "util/input_type.h"
-#include "view_model/company_select_model.h"
-#include "view_model/login_model.h"
-#include "view_model/user_model.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/session/login_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -31,12 +31,10 @@ QLineEdit *formField(const QString &hint, QWidget *parent, const QString &name) 
     field->setPlaceholderText(hint);
     field->setFont(Theme::font(13));
     field->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: transparent; border: none;"
-                                        " border-bottom: 1px solid #EDEDED; padding: 16px 0; }"
-                                        "QLineEdit:focus { border-bottom: 1px solid %1; }")
-                             .arg(Theme::css(Theme::brand())));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, Theme::hintText());
-    field->setPalette(palette);
+                                        " border-bottom: 1px solid %1; padding: 16px 0; }"
+                                        "QLineEdit:focus { border-bottom: 1px solid %2; }")
+                             .arg(Theme::css(Theme::divider()), Theme::css(Theme::brand())));
+    Theme::setHintColor(field, Theme::hintText());
     return field;
 }
 
@@ -57,8 +55,7 @@ LoginPage::LoginPage(Dependencies dependencies, QWidget *parent)
     : QWidget(parent), dependencies_(std::move(dependencies)),
       model_(std::make_shared<LoginModel>(dependencies_.userModel, *dependencies_.userService)) {
     setObjectName(QStringLiteral("loginPage"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#loginPage { background: white; }"));
+    Theme::fillBackground(this, Qt::white);
 
     brand_ = buildBrand();
     form_ = buildForm();
@@ -89,8 +86,7 @@ QWidget *LoginPage::buildBrand() {
     logo->setScaledContents(true);
     brandName_ = new QLabel(brand);
     brandName_->setObjectName(QStringLiteral("loginBrandName"));
-    brandName_->setFont(Theme::font(20));
-    brandName_->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::brand())));
+    Theme::styleText(brandName_, 20, Theme::brand());
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addWidget(brandName_, 0, Qt::AlignHCenter);
     return brand;
@@ -113,24 +109,22 @@ QWidget *LoginPage::buildForm() {
     pictureBox_->setFixedSize(100, 40);
     pictureBox_->setCursor(Qt::PointingHandCursor);
     pictureBox_->setToolTip(QStringLiteral("看不清？换一张"));
-    pictureBox_->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #BBBBBB; background: white; color: #666666;"
-                                              " font-size: 11px; }"));
+    pictureBox_->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; background: white; color: %2;"
+                                              " font-size: 11px; }")
+                                   .arg(Theme::css(Theme::faintText()), Theme::css(Theme::pictureCodeText())));
     connect(pictureBox_, &QPushButton::clicked, this, [this] { model_->getImgCode(); });
 
     smsCode_ = formField(QStringLiteral("请输入手机验证码"), form, QStringLiteral("smsCodeField"));
     smsCode_->setInputMethodHints(Qt::ImhDigitsOnly);
     InputFormatterBinding::attach(smsCode_, InputTypeRule::formatters(InputType::number, 6));
-    smsButton_ = new SmsCodeBtn([this] { return sendSmsCode(); }, form, false, QColor(0xCC, 0xCC, 0xCC), true);
+    smsButton_ = new SmsCodeBtn([this] { return sendSmsCode(); }, form, false, Theme::boxBorder(), true);
     connect(smsCode_, &QLineEdit::returnPressed, this, [this] { login(); });
 
     loginButton_ = new QPushButton(QStringLiteral("登录"), form);
     loginButton_->setObjectName(QStringLiteral("loginButton"));
     loginButton_->setFixedHeight(45);
     loginButton_->setCursor(Qt::PointingHandCursor);
-    loginButton_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 22px;"
-                                               " font-size: 13px; }"
-                                               "QPushButton:pressed { background: %2; }")
-                                    .arg(Theme::css(Theme::brand()), Theme::css(Theme::brand().darker(115))));
+    loginButton_->setStyleSheet(Theme::filledButtonStyle(22, QStringLiteral("font-size: 13px;")));
     connect(loginButton_, &QPushButton::clicked, this, [this] { login(); });
     loginBusy_ = new ButtonProgressIndicator(loginButton_);
     loginBusy_->hide();
@@ -139,9 +133,8 @@ QWidget *LoginPage::buildForm() {
     registerButton->setObjectName(QStringLiteral("registerButton"));
     registerButton->setFixedHeight(45);
     registerButton->setCursor(Qt::PointingHandCursor);
-    registerButton->setStyleSheet(QStringLiteral("QPushButton { color: rgba(0,0,0,64); background: white;"
-                                                 " border: 1px solid #E5E5E5; border-radius: 22px; font-size: 13px; }"
-                                                 "QPushButton:pressed { background: #F7F7F7; }"));
+    registerButton->setStyleSheet(
+        Theme::outlinedButtonStyle(Theme::shade(64), Theme::outline(), 22, QStringLiteral("font-size: 13px;")));
     connect(registerButton, &QPushButton::clicked, this,
             [this] { Navigator::pushNamed(this, QStringLiteral("register")); });
 

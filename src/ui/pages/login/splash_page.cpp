@@ -4,8 +4,8 @@
 #include "ui/pages/login/user_agree_dialog.h"
 #include "util/device.h"
 #include "util/sp_helper.h"
-#include "view_model/company_select_model.h"
-#include "view_model/user_model.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,7 +37,7 @@ SplashPage::SplashPage(Dependencies dependencies, QWidget *parent)
     layout->setContentsMargins(0, 164, 0, 28);
     layout->addWidget(picture(QStringLiteral(":/images/img_splash_top.png"), 2, this));
     layout->addStretch();
-    layout->addWidget(picture(QStringLiteral(":/images/img_splash_bottom.png"), 2, this));
+    layout->addWidget(picture(QStringLiteral(":/images/img_splash_bottom.png"), 3, this));
     // The sequence starts after the first frame.
     QTimer::singleShot(0, this, [this] { run(); });
 }

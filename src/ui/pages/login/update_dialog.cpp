@@ -20,34 +20,32 @@ UpdateDialog::UpdateDialog(QWidget *context, const AppRemoteVersionInfo &info)
     : OverlayDialog(context, false), isForce_(info.isForce) {
     setObjectName(QStringLiteral("updateDialog"));
     dimColor_ = Qt::transparent;  // the dialog stands on a transparent background; a border sets it off
-    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: 4px; border: 1px solid #E5E5E5; }"));
+    Theme::fillBackground(card(), Qt::white,
+                          QStringLiteral("border-radius: 4px; border: 1px solid %1;").arg(Theme::css(Theme::outline())));
     auto *title = new QLabel(QStringLiteral("系统升级"), card());
     title->setObjectName(QStringLiteral("updateTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(Theme::font(18));
-    title->setStyleSheet(QStringLiteral("color: #333333;"));
+    Theme::styleText(title, 18, Theme::black());
     auto *content = new QLabel(info.content, card());
     content->setObjectName(QStringLiteral("updateContent"));
     content->setAlignment(Qt::AlignCenter);
     content->setWordWrap(true);
     content->setFont(Theme::font(14));
-    content->setStyleSheet(QStringLiteral("color: #8B8B8D; padding: 0 15px;"));
+    content->setStyleSheet(QStringLiteral("color: %1; padding: 0 15px;").arg(Theme::css(Theme::tertiaryText())));
 
-    const QString buttonStyle = QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                               " padding: 14px; font-size: 15px; }"
-                                               "QPushButton:pressed { background: %2; }");
+    const QString buttonSize = QStringLiteral("padding: 14px; font-size: 15px;");
     auto *buttons = new QHBoxLayout();
     buttons->setSpacing(0);
     if (!info.isForce) {
         auto *cancel = new QPushButton(QStringLiteral("取消"), card());
         cancel->setObjectName(QStringLiteral("updateCancel"));
-        cancel->setStyleSheet(buttonStyle.arg(QStringLiteral("#333333"), Theme::css(Theme::ripple())));
+        cancel->setStyleSheet(Theme::flatButtonStyle(Theme::black(), buttonSize));
         connect(cancel, &QPushButton::clicked, this, [this] { finish(); });
         buttons->addWidget(cancel);
     }
     auto *update = new QPushButton(QStringLiteral("立即更新"), card());
     update->setObjectName(QStringLiteral("updateNow"));
-    update->setStyleSheet(buttonStyle.arg(Theme::css(Theme::brand()), Theme::css(Theme::ripple())));
+    update->setStyleSheet(Theme::flatButtonStyle(Theme::brand(), buttonSize));
     const QString path = info.path.value_or(QString());
     connect(update, &QPushButton::clicked, this, [path] { UrlLauncher::open(path); });
     buttons->addWidget(update);

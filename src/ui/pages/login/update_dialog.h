@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entity/app_remote_version_info.h"
+#include "model/entity/session/app_remote_version_info.h"
 #include "ui/dialog/overlay_dialog.h"
 
 // "系统升级": the release notes, "取消" (unless the update is forced) and "立即更新", which

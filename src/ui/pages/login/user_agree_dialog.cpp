@@ -32,21 +32,19 @@ UserAgreeDialog *UserAgreeDialog::show(QWidget *context, std::function<void(bool
 
 UserAgreeDialog::UserAgreeDialog(QWidget *context) : OverlayDialog(context, true) {
     setObjectName(QStringLiteral("userAgreeDialog"));
-    card()->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-top-left-radius: 30px;"
-                                         " border-top-right-radius: 30px; }"));
+    Theme::fillBackground(card(), Qt::white,
+                          QStringLiteral("border-top-left-radius: 30px; border-top-right-radius: 30px;"));
     const QString name = buildConfig().displayName;
 
     auto *title = new QLabel(QStringLiteral("感谢使用") + name + QStringLiteral("APP"), card());
     title->setObjectName(QStringLiteral("agreeTitle"));
-    title->setFont(Theme::font(13));
-    title->setStyleSheet(QStringLiteral("color: black;"));
+    Theme::styleText(title, 13, Qt::black);
 
     auto *paragraph = new QLabel(card());
     paragraph->setObjectName(QStringLiteral("agreeText"));
     paragraph->setWordWrap(true);
-    paragraph->setFont(Theme::font(12));
     paragraph->setTextFormat(Qt::RichText);
-    paragraph->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::secondaryText())));
+    Theme::styleText(paragraph, 12, Theme::secondaryText());
     paragraph->setText(
         (QStringLiteral("感谢您使用") + name +
          QStringLiteral("APP，我们将按照法律法规要求，采取严格的安全保护措施，保护你的个人隐私信息。在使用") + name +
@@ -60,15 +58,13 @@ UserAgreeDialog::UserAgreeDialog(QWidget *context) : OverlayDialog(context, true
                                                          : buildConfig().privacyAgreementUrl());
     });
 
+    const QString buttonSize = QStringLiteral("min-height: 40px; font-size: 13px;");
     auto *decline = new QPushButton(QStringLiteral("不同意"), card());
     decline->setObjectName(QStringLiteral("agreeDecline"));
-    decline->setStyleSheet(QStringLiteral("QPushButton { color: #BBBBBB; background: white; border: 1px solid rgba(0,0,0,26);"
-                                          " border-radius: 20px; min-height: 40px; font-size: 13px; }"));
+    decline->setStyleSheet(Theme::outlinedButtonStyle(Theme::faintText(), Theme::shade(26), 20, buttonSize));
     auto *accept = new QPushButton(QStringLiteral("同意并继续"), card());
     accept->setObjectName(QStringLiteral("agreeAccept"));
-    accept->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 20px;"
-                                         " min-height: 40px; font-size: 13px; }")
-                              .arg(Theme::css(Theme::brand())));
+    accept->setStyleSheet(Theme::filledButtonStyle(20, buttonSize));
     for (QPushButton *button : {decline, accept}) {
         button->setCursor(Qt::PointingHandCursor);
     }

@@ -3,20 +3,19 @@
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/dialog_helper.h"
 #include "ui/pages/message/notice_delegate.h"
-#include "ui/pages/message/notice_item_model.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
 #include "ui/view_state/view_state_view.h"
-#include "view_model/j_push_model.h"
-#include "view_model/notice_list_model.h"
+#include "view_model/message/j_push_model.h"
+#include "view_model/message/notice_list_model.h"
 
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
 
 MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, QWidget *parent)
-    : QWidget(parent), model_(std::make_shared<NoticeListModel>(service)), rows_(new NoticeItemModel(this)),
-      list_(new RefreshListView()) {
+    : QWidget(parent), model_(std::make_shared<NoticeListModel>(service)),
+      rows_(new ListRowModel<MessageInfo>(model_, &NoticeDelegate::roleData, this)), list_(new RefreshListView()) {
     setObjectName(QStringLiteral("messagePage"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#messagePage { background: #EDEDED; }"));
@@ -47,25 +46,15 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
                         model->loadMore();
                     }
                 });
-    connect(model_.get(), &BaseModel::changed, this, [this] {
-        // One more page loaded: its rows are appended; anything else replaces the rows.
-        const auto &list = model_->list;
-        if (model_->currentPageNum == shownPages_ + 1 && shownPages_ > 0 && list.size() > rows_->rowCount()) {
-            rows_->appendNotices(list.mid(rows_->rowCount()));
-        } else {
-            rows_->setNotices(list);
-        }
-        shownPages_ = model_->currentPageNum;
-    });
-
     ViewModelHost::Settings settings;
-    settings.onRetry = [weak] {
-        if (auto model = weak.lock()) {
-            model->initData();
-        }
-    };
-    settings.emptyView = [](QWidget *parent) {
-        return ViewStateView::empty(QStringLiteral("暂无通知"), QStringLiteral("assets/images/暂无通知.svg"), parent);
+    settings.onRetry = [this] { reload(); };
+    settings.emptyView = [this](QWidget *parent) {
+        ViewStateView::Settings empty;
+        empty.title = QStringLiteral("暂无通知");
+        empty.image = QStringLiteral("assets/images/暂无通知.svg");
+        empty.buttonText = QStringLiteral("刷新");
+        empty.onPressed = [this] { reload(); };
+        return new ViewStateView(empty, parent);
     };
     settings.onModelReady = [weak, unread] {
         unread->updateReadStatus();
@@ -94,6 +83,9 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
 }
 
 MessagePage::~MessagePage() = default;
+
+// Loads page 1 again behind the busy view (the retry of the error and empty views).
+void MessagePage::reload() { model_->initData(); }
 
 // Until the applications page exists, the side window shows which organization it is for.
 void MessagePage::showDetails(const std::optional<QString> &companyId) {

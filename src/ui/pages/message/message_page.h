@@ -6,7 +6,9 @@
 
 class JPushModel;
 class MessageService;
-class NoticeItemModel;
+struct MessageInfo;
+template <typename T>
+class ListRowModel;
 class NoticeListModel;
 class RefreshListView;
 
@@ -23,9 +25,9 @@ public:
 
 private:
     void showDetails(const std::optional<QString> &companyId);
+    void reload();
 
     std::shared_ptr<NoticeListModel> model_;
-    NoticeItemModel *rows_;
+    ListRowModel<MessageInfo> *rows_;
     RefreshListView *list_;
-    int shownPages_ = 0;
 };

@@ -1,58 +1,113 @@
 #include "ui/pages/message/notice_delegate.h"
 
-#include "ui/pages/message/notice_item_model.h"
 #include "ui/style/theme.h"
 #include "util/date_util.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-constexpr int rowHeight = 62;
+
+constexpr int minimumRowHeight = 62;
 constexpr int inset = 20;
-}  // namespace
+constexpr int top = 10;
+constexpr int bottomGap = 12;  // from the text to the divider
+constexpr int timeColumnWidth = 80;
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+const QColor grey(0x99, 0x99, 0x99);
 
-NoticeDelegate::NoticeDelegate(const NoticeItemModel *notices, std::function<void(std::optional<QString>)> onDetails,
-                               QObject *parent)
-    : QStyledItemDelegate(parent), notices_(notices), onDetails_(std::move(onDetails)) {}
-
-QSize NoticeDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const { return QSize(400, rowHeight); }
-
-QRect NoticeDelegate::detailsButtonRect(const QRect &row) {
-    return QRect(row.right() - inset - 80, row.top() + 10 + 8, 80, 26);
+int wrappedHeight(const QFont &font, int width, const QString &text) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    return QFontMetrics(font).boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), textFlags, text).height();
 }
 
-void NoticeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const MessageInfo &notice = notices_->notice(index.row());
-    const QRect row = option.rect;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillRect(row, Qt::white);
+// The width the rows are laid out in: the list's visible width.
+int rowWidth(const QStyleOptionViewItem &option) {
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget)) {
+        return view->viewport()->width();
+    }
+    return option.rect.width() > 0 ? option.rect.width() : 400;
+}
+
+}  // namespace
+
+NoticeDelegate::NoticeDelegate(const ListRowModel<MessageInfo> *notices,
+                               std::function<void(std::optional<QString>)> onDetails, QObject *parent)
+    : QStyledItemDelegate(parent), notices_(notices), onDetails_(std::move(onDetails)) {}
+
+QVariant NoticeDelegate::roleData(const MessageInfo &notice, int role) {
+    switch (role) {
+    case Qt::DisplayRole:
+        return notice.title();
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return notice.contentLine().trimmed().isEmpty() ? notice.title()
+                                                         : notice.title() + QLatin1Char('\n') + notice.contentLine().trimmed();
+    default:
+        return QVariant();
+    }
+}
+
+QRect NoticeDelegate::detailsButtonRect(const QRect &row) {
+    return QRect(row.right() - inset - 80, row.top() + top + 8, 80, 26);
+}
+
+NoticeDelegate::Layout NoticeDelegate::layout(const MessageInfo &notice, const QRect &row) {
+    Layout result;
     int x = row.left() + inset;
-    const int top = row.top() + 10;
+    const int y = row.top() + top;
+    int columnHeight = 0;
     if (notice.createTime) {
-        painter->setFont(Theme::font(12));
-        painter->setPen(Qt::black);
-        painter->drawText(QRect(x, top, 80, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                          DateUtil::formatDateStr(*notice.createTime, QStringLiteral("HH:mm:ss")));
-        painter->setFont(Theme::font(10));
-        painter->setPen(QColor(0x99, 0x99, 0x99));
-        painter->drawText(QRect(x, top + 20, 80, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                          DateUtil::formatDateStr(*notice.createTime, QStringLiteral("yyyy-MM-dd")));
-        x += 80 + 25 - 20;
+        result.time = QRect(x, y, timeColumnWidth, 20);
+        result.date = QRect(x, y + 20, timeColumnWidth, 18);
+        columnHeight = 38;
+        x += timeColumnWidth + 25 - inset;
     }
     const bool details = notice.command == MessageCommand::userJoinApply;
     const int textRight = details ? detailsButtonRect(row).left() - 12 : row.right() - inset;
+    const int width = std::max(textRight - x, 40);
+    const QFont font = Theme::font(12);
+    const int titleHeight = std::max(wrappedHeight(font, width, notice.title()), 20);
+    const int contentHeight = wrappedHeight(font, width, notice.contentLine().trimmed());
+    result.title = QRect(x, y, width, titleHeight);
+    result.content = QRect(x, y + titleHeight, width, contentHeight);
+    const int textHeight = std::max({columnHeight, titleHeight + contentHeight, details ? 42 : 0});
+    result.height = std::max(top + textHeight + bottomGap, minimumRowHeight);
+    return result;
+}
+
+QSize NoticeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const int width = rowWidth(option);
+    return QSize(width, layout(notices_->item(index.row()), QRect(0, 0, width, 0)).height);
+}
+
+void NoticeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const MessageInfo &notice = notices_->item(index.row());
+    const QRect row = option.rect;
+    const Layout rects = layout(notice, row);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(row, Qt::white);
+    if (notice.createTime) {
+        painter->setFont(Theme::font(12));
+        painter->setPen(Qt::black);
+        painter->drawText(rects.time, Qt::AlignLeft | Qt::AlignVCenter,
+                          DateUtil::formatDateStr(*notice.createTime, QStringLiteral("HH:mm:ss")));
+        painter->setFont(Theme::font(10));
+        painter->setPen(grey);
+        painter->drawText(rects.date, Qt::AlignLeft | Qt::AlignVCenter,
+                          DateUtil::formatDateStr(*notice.createTime, QStringLiteral("yyyy-MM-dd")));
+    }
     painter->setFont(Theme::font(12));
     painter->setPen(Theme::brand());
-    const QRect titleRect(x, top, textRight - x, 20);
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(notice.title(), Qt::ElideRight, titleRect.width()));
-    painter->setPen(QColor(0x99, 0x99, 0x99));
-    const QRect contentRect(x, top + 20, textRight - x, 18);
-    painter->drawText(contentRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(notice.contentLine(), Qt::ElideRight, contentRect.width()));
-    if (details) {
+    painter->drawText(rects.title, textFlags, notice.title());
+    painter->setPen(grey);
+    painter->drawText(rects.content, textFlags, notice.contentLine().trimmed());
+    if (notice.command == MessageCommand::userJoinApply) {
         const QRect button = detailsButtonRect(row);
         painter->setPen(QPen(Theme::brand(), 1));
         painter->setBrush(Qt::NoBrush);
@@ -68,7 +123,7 @@ bool NoticeDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QSty
     if (event->type() != QEvent::MouseButtonRelease) {
         return false;
     }
-    const MessageInfo &notice = notices_->notice(index.row());
+    const MessageInfo &notice = notices_->item(index.row());
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (notice.command == MessageCommand::userJoinApply &&
         detailsButtonRect(option.rect).contains(mouse->position().toPoint()) && onDetails_) {

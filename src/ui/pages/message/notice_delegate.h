@@ -1,19 +1,21 @@
 #pragma once
 
+#include "model/entity/message/message_info.h"
+#include "view_model/base/list_row_model.h"
+
 #include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
 
-class NoticeItemModel;
-
-// Draws a notice row: time over date, then the title in red over the content line, and for
-// applications to join the outlined "查看详情" button, whose click is reported.
+// Draws a notice row: time over date, then the title in red over the content line, both
+// wrapped so that the whole notice can be read; for applications to join, the outlined
+// "查看详情" button, whose click is reported.
 class NoticeDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    NoticeDelegate(const NoticeItemModel *notices, std::function<void(std::optional<QString> companyId)> onDetails,
-                   QObject *parent = nullptr);
+    NoticeDelegate(const ListRowModel<MessageInfo> *notices,
+                   std::function<void(std::optional<QString> companyId)> onDetails, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -21,8 +23,19 @@ public:
                      const QModelIndex &index) override;
 
     static QRect detailsButtonRect(const QRect &row);
+    // The row's texts for tooltips and screen readers: the title, then the content line.
+    static QVariant roleData(const MessageInfo &notice, int role);
 
 private:
-    const NoticeItemModel *notices_;
+    struct Layout {
+        QRect time;
+        QRect date;
+        QRect title;
+        QRect content;
+        int height = 0;
+    };
+    static Layout layout(const MessageInfo &notice, const QRect &row);
+
+    const ListRowModel<MessageInfo> *notices_;
     std::function<void(std::optional<QString>)> onDetails_;
 };

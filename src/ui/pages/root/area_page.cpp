@@ -3,7 +3,7 @@
 #include "ui/dialog/company_select_dialog.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
-#include "view_model/company_select_model.h"
+#include "view_model/organization/company_select_model.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

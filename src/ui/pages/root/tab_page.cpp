@@ -7,16 +7,18 @@
 #include "ui/navigation/page_stack.h"
 #include "net/service/message_service.h"
 #include "net/socket/k_socket.h"
-#include "ui/pages/message/message_page.h"
-#include "ui/pages/root/area_page.h"
+#include "model/entity/message/message_info.h"
+#include "ui/pages/root/area_table.h"
+#include "ui/pages/root/desktop_notifier.h"
 #include "ui/pages/root/side_bar_entry.h"
 #include "ui/pages/root/watermark_overlay.h"
 #include "ui/style/theme.h"
 #include "util/sp_helper.h"
-#include "view_model/company_select_model.h"
-#include "view_model/j_push_model.h"
-#include "view_model/tab_model.h"
-#include "view_model/user_model.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/message/j_push_model.h"
+#include "view_model/root/socket_command_router.h"
+#include "view_model/root/tab_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,36 +26,16 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-const std::array<QString, TabPage::areaCount> icons = {QStringLiteral("icon_tab_home"), QStringLiteral("icon_tab_case"),
-                                                       QStringLiteral("icon_tab_address"), QStringLiteral("icon_tab_news"),
-                                                       QStringLiteral("icon_tab_mine")};
-
-// Areas 0 to 2 work for the selected organization.
-bool reloadsOrganizations(int index) { return index >= 0 && index <= 2; }
-
-}  // namespace
-
-const std::array<QString, TabPage::areaCount> &TabPage::labels() {
-    static const std::array<QString, areaCount> names = {QStringLiteral("首页"), QStringLiteral("案件"),
-                                                         QStringLiteral("通讯录"), QStringLiteral("消息"),
-                                                         QStringLiteral("我的")};
-    return names;
-}
-
 TabPage::TabPage(Dependencies dependencies, QWidget *parent)
-    : QWidget(parent), dependencies_(std::move(dependencies)), tabModel_(new TabModel()), areas_(new QStackedWidget(this)) {
+    : QWidget(parent), dependencies_(std::move(dependencies)), tabModel_(new TabModel()), areas_(new QStackedWidget(this)),
+      notifier_(new DesktopNotifier(this, [this] { changeSelectPage(rootTabIndex(RootTab::message)); }, this)) {
     setObjectName(QStringLiteral("tabPage"));
     tabModel_->setParent(this);
     tabModel_->setOnPageChanged([this](int index) { onPageChanged(index); });
-    for (int index = 0; index < areaCount; ++index) {
+    for (const AreaEntry &area : areaTable()) {
         auto *stack = new PageStack(areas_);
-        stack->setObjectName(QStringLiteral("areaStack%1").arg(index));
-        const auto companies = reloadsOrganizations(index) ? dependencies_.companies : nullptr;
-        QWidget *page = index == 3 ? static_cast<QWidget *>(new MessagePage(dependencies_.unread, *dependencies_.messages))
-                                   : new AreaPage(labels().at(size_t(index)), companies);
-        stack->push(page, PageStack::Transition::none);
+        stack->setObjectName(QStringLiteral("areaStack%1").arg(rootTabIndex(area.tab)));
+        stack->push(area.buildPage(dependencies_), PageStack::Transition::none);
         areas_->addWidget(stack);
     }
     auto *layout = new QHBoxLayout(this);
@@ -63,6 +45,16 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
     layout->addWidget(areas_, 1);
 
     // Start: the logout listener, the unread counter and the realtime socket.
+    listenForLogout();
+    entries_.at(0)->setSelected(true);
+    SideBarEntry *messages = entry(RootTab::message);
+    connect(dependencies_.unread.get(), &JPushModel::changed, this,
+            [this, messages] { messages->setDot(dependencies_.unread->hasNewMessage()); });
+    dependencies_.unread->initJPush();
+    openSocket();
+}
+
+void TabPage::listenForLogout() {
     QPointer<TabPage> self(this);
     EventBus::instance().addListener(EventBus::logout, [self](const std::optional<QString> &message) {
         if (!self) {
@@ -74,29 +66,50 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
             self->logout();
         }
     });
-    entries_.at(0)->setSelected(true);
-    connect(dependencies_.unread.get(), &JPushModel::changed, this,
-            [this] { entries_.at(3)->setDot(dependencies_.unread->hasNewMessage()); });
-    dependencies_.unread->initJPush();
-    openSocket();
 }
 
 void TabPage::openSocket() {
     QPointer<TabPage> self(this);
     auto companies = dependencies_.companies;
     auto unread = dependencies_.unread;
-    KSocket::instance().init([self, companies, unread](SocketCmd command) {
-        if (command == SocketCmd::joinOrgan) {
-            companies->loadData();
-        }
-        if (command == SocketCmd::offline) {
+    socketCommands_ = std::make_unique<SocketCommandRouter>(SocketCommandRouter::Actions{
+        [companies] { companies->loadData(); },
+        [unread] { unread->getUnReadMessageCount(); },
+        [self] {
             if (self) {
                 self->showSecurityAlert(QStringLiteral("该账号已在其他设备上登录，请重新登录！"));
             }
-            return;
-        }
-        unread->getUnReadMessageCount();
+        },
     });
+    SocketCommandRouter *router = socketCommands_.get();
+    KSocket::instance().setNoticeObserver([self](const QJsonObject &notice) {
+        if (self) {
+            self->notifyOnDesktop(notice);
+        }
+    });
+    KSocket::instance().init([self, router](SocketCmd command) {
+        if (self) {
+            router->route(command);
+        }
+    });
+}
+
+// The forced logout has its own alert; every other notice may become a desktop notification.
+void TabPage::notifyOnDesktop(const QJsonObject &notice) {
+    const QString code = notice.value(QStringLiteral("command")).toString();
+    if (covertSocketCmd(code) == SocketCmd::offline) {
+        return;
+    }
+    QString title;
+    try {
+        title = MessageInfo::fromJson(notice).title();
+    } catch (const std::exception &) {
+        // a notice we cannot read still says that something arrived
+    }
+    if (title.isEmpty()) {
+        title = QStringLiteral("您有一条新的通知");
+    }
+    notifier_->notify(getMessageCommandDesc(getMessageCommand(code)), title);
 }
 
 TabPage::~TabPage() {
@@ -136,9 +149,9 @@ QWidget *TabPage::buildSideBar() {
     logoBlock->addWidget(name, 0, Qt::AlignHCenter);
     column->addLayout(logoBlock);
 
-    for (int index = 0; index < areaCount; ++index) {
-        entries_.at(size_t(index)) =
-            new SideBarEntry(labels().at(size_t(index)), icons.at(size_t(index)), [this, index] { changeSelectPage(index); }, bar);
+    for (const AreaEntry &area : areaTable()) {
+        const int index = rootTabIndex(area.tab);
+        entries_.at(size_t(index)) = new SideBarEntry(area.label, area.icon, [this, index] { changeSelectPage(index); }, bar);
         column->addWidget(entries_.at(size_t(index)), 0, Qt::AlignHCenter);
     }
     column->addStretch();
@@ -156,7 +169,7 @@ PageStack *TabPage::areaStack(int index) const { return qobject_cast<PageStack *
 
 void TabPage::changeSelectPage(int index) {
     tabModel_->changeSelectPage(index);
-    if (reloadsOrganizations(index)) {
+    if (areaTable().at(size_t(index)).reloadsOrganizations) {
         dependencies_.companies->loadData();
     }
 }
@@ -169,7 +182,7 @@ void TabPage::onPageChanged(int index) {
     if (watermark_) {
         delete watermark_;  // only one at a time
     }
-    if (index == 1) {
+    if (areaTable().at(size_t(index)).watermarked) {
         const auto user = SpHelper::getUserInfo();
         const QString text = WatermarkOverlay::textFor(user ? user->employeeName.value_or(QString()) : QString(),
                                                        user ? user->mobile.value_or(QString()) : QString());
@@ -178,7 +191,7 @@ void TabPage::onPageChanged(int index) {
 }
 
 void TabPage::showSecurityAlert(const QString &message) {
-    if (alertShowing_) {
+    if (alertShowing_ || loggingOut_) {
         return;
     }
     alertShowing_ = true;
@@ -197,10 +210,14 @@ void TabPage::showSecurityAlert(const QString &message) {
     CenterAlert::show(this, options);
 }
 
+// Runs once. From here on this frame is on its way out (the login page takes a moment to slide
+// in over it): a late "Logout" is no longer its business.
 void TabPage::logout() {
-    if (alertShowing_) {
+    if (alertShowing_ || loggingOut_) {
         return;  // the alert logs out when it closes
     }
+    loggingOut_ = true;
+    EventBus::instance().removeListener(EventBus::logout);
     dependencies_.companies->reset();
     dependencies_.unread->clearMsgNum();
     dependencies_.userModel->clearUser();

@@ -1,36 +1,30 @@
 #pragma once
 
+#include "ui/pages/root/tab_dependencies.h"
 #include "ui/pages/root/watermark_overlay.h"
+#include "view_model/root/root_tab.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
-class CompanySelectModel;
-class JPushModel;
-class MessageService;
+class DesktopNotifier;
 class PageStack;
 class QStackedWidget;
 class SideBarEntry;
+class SocketCommandRouter;
 class TabModel;
-class UserModel;
 
-// The frame once signed in: the side bar with the five areas, each area in its own page
-// stack kept alive, the watermark over the case area, and logging out on "Logout".
+// The frame once signed in: the side bar with the five areas of the area table, each area in
+// its own page stack kept alive, the watermark over the case area, and logging out on "Logout".
 class TabPage : public QWidget {
     Q_OBJECT
 public:
-    struct Dependencies {
-        std::shared_ptr<UserModel> userModel;
-        std::shared_ptr<CompanySelectModel> companies;
-        std::shared_ptr<JPushModel> unread;
-        MessageService *messages = nullptr;
-    };
-
-    static constexpr int areaCount = 5;
-    static const std::array<QString, areaCount> &labels();
+    using Dependencies = TabDependencies;
+    static constexpr int areaCount = rootTabCount;
 
     explicit TabPage(Dependencies dependencies, QWidget *parent = nullptr);
     ~TabPage() override;
@@ -38,9 +32,13 @@ public:
 
     TabModel *tabModel() const { return tabModel_; }
     PageStack *areaStack(int index) const;
+    PageStack *areaStack(RootTab tab) const { return areaStack(rootTabIndex(tab)); }
     SideBarEntry *entry(int index) const { return entries_.at(size_t(index)); }
+    SideBarEntry *entry(RootTab tab) const { return entry(rootTabIndex(tab)); }
     WatermarkOverlay *watermark() const { return watermark_; }
     bool alertShowing() const { return alertShowing_; }
+    bool loggingOut() const { return loggingOut_; }
+    DesktopNotifier *notifier() const { return notifier_; }
 
     void changeSelectPage(int index);
     void showSecurityAlert(const QString &message);
@@ -48,13 +46,18 @@ public:
 
 private:
     QWidget *buildSideBar();
+    void listenForLogout();
     void onPageChanged(int index);
     void openSocket();
+    void notifyOnDesktop(const QJsonObject &notice);
 
     Dependencies dependencies_;
     TabModel *tabModel_;
     QStackedWidget *areas_;
     std::array<SideBarEntry *, areaCount> entries_{};
+    std::unique_ptr<SocketCommandRouter> socketCommands_;
+    DesktopNotifier *notifier_;
     QPointer<WatermarkOverlay> watermark_;
     bool alertShowing_ = false;
+    bool loggingOut_ = false;
 };

@@ -1,0 +1,28 @@
+#include "storage/dev_stores.h"
+
+#include "storage/dev_database.h"
+
+#include <algorithm>
+
+DevStores::DevStores(DevDatabase &database)
+    : sessions(database), organizations(database), messages(database), versions(database), database_(database) {}
+
+bool DevStores::prepare(QString *problem) {
+    const bool ready = createSchemas() && (!database_.isNew() || database_.inTransaction([this] { return seed(); }));
+    if (!ready) {
+        *problem = database_.lastError();
+    }
+    return ready;
+}
+
+QList<AreaStore *> DevStores::areas() { return {&sessions, &organizations, &messages, &versions}; }
+
+bool DevStores::createSchemas() {
+    const QList<AreaStore *> all = areas();
+    return std::all_of(all.begin(), all.end(), [](AreaStore *area) { return area->createSchema(); });
+}
+
+bool DevStores::seed() {
+    const QList<AreaStore *> all = areas();
+    return std::all_of(all.begin(), all.end(), [](AreaStore *area) { return area->seed(); });
+}

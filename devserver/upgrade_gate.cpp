@@ -1,0 +1,54 @@
+#include "upgrade_gate.h"
+
+#include <QTcpSocket>
+
+UpgradeGate::UpgradeGate(UpgradeHandler onUpgrade, QObject *parent)
+    : QTcpServer(parent), onUpgrade_(std::move(onUpgrade)) {}
+
+void UpgradeGate::incomingConnection(qintptr descriptor) {
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspect(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void UpgradeGate::inspect(QTcpSocket *socket) {
+    const QByteArray bytes = socket->peek(maxHeadBytes);
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0 && bytes.size() < maxHeadBytes) {
+        return;  // the head is not complete yet
+    }
+    socket->disconnect(this);
+    const QUrl target = headEnd < 0 ? QUrl() : upgradeTarget(bytes.left(headEnd));
+    if (target.isValid()) {
+        onUpgrade_(socket, target);
+    } else {
+        passOn(socket);
+    }
+}
+
+void UpgradeGate::passOn(QTcpSocket *socket) {
+    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    addPendingConnection(socket);
+    Q_EMIT newConnection();
+    // The bytes already waiting were announced before the HTTP server listened for them.
+    Q_EMIT socket->readyRead();
+}
+
+QUrl UpgradeGate::upgradeTarget(const QByteArray &head) {
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    bool upgrade = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        const QByteArray name = lines[i].left(colon).trimmed().toLower();
+        upgrade |= colon > 0 && name == "upgrade" && lines[i].mid(colon + 1).trimmed().toLower() == "websocket";
+    }
+    if (!upgrade || requestLine.size() != 3 || requestLine[0] != "GET") {
+        return QUrl();
+    }
+    return QUrl(QString::fromLatin1(requestLine[1]));
+}

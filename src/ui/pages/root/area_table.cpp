@@ -1,0 +1,38 @@
+#include "ui/pages/root/area_table.h"
+
+#include "ui/pages/message/message_page.h"
+#include "ui/pages/root/area_page.h"
+
+namespace {
+
+// An area whose own page is still to come: its title, and the organization chip where the
+// area works for an organization.
+std::function<QWidget *(const TabDependencies &)> placeholder(const QString &title, bool withOrganization) {
+    return [title, withOrganization](const TabDependencies &dependencies) -> QWidget * {
+        return new AreaPage(title, withOrganization ? dependencies.companies : nullptr);
+    };
+}
+
+QWidget *buildMessagePage(const TabDependencies &dependencies) {
+    return new MessagePage(dependencies.unread, *dependencies.messages);
+}
+
+}  // namespace
+
+const std::array<AreaEntry, rootTabCount> &areaTable() {
+    static const std::array<AreaEntry, rootTabCount> table = {
+        AreaEntry{RootTab::home, QStringLiteral("首页"), QStringLiteral("icon_tab_home"), true, false,
+                  placeholder(QStringLiteral("首页"), true)},
+        AreaEntry{RootTab::cases, QStringLiteral("案件"), QStringLiteral("icon_tab_case"), true, true,
+                  placeholder(QStringLiteral("案件"), true)},
+        AreaEntry{RootTab::addressList, QStringLiteral("通讯录"), QStringLiteral("icon_tab_address"), true, false,
+                  placeholder(QStringLiteral("通讯录"), true)},
+        AreaEntry{RootTab::message, QStringLiteral("消息"), QStringLiteral("icon_tab_news"), false, false,
+                  buildMessagePage},
+        AreaEntry{RootTab::mine, QStringLiteral("我的"), QStringLiteral("icon_tab_mine"), false, false,
+                  placeholder(QStringLiteral("我的"), false)},
+    };
+    return table;
+}
+
+const AreaEntry &areaEntry(RootTab tab) { return areaTable().at(size_t(rootTabIndex(tab))); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class CompanySelectModel;
+class JPushModel;
+class MessageService;
+class UserModel;
+
+// What the frame and its areas are built with: the application-wide models and services.
+struct TabDependencies {
+    std::shared_ptr<UserModel> userModel;
+    std::shared_ptr<CompanySelectModel> companies;
+    std::shared_ptr<JPushModel> unread;
+    MessageService *messages = nullptr;
+};

@@ -1,0 +1,21 @@
+#include "view_model/root/socket_command_router.h"
+
+void SocketCommandRouter::route(SocketCmd command) const {
+    switch (command) {
+    case SocketCmd::offline:
+        run(actions_.forceOffline);
+        return;
+    case SocketCmd::joinOrgan:
+        run(actions_.reloadOrganizations);
+        break;
+    case SocketCmd::unknown:
+        break;
+    }
+    run(actions_.refreshUnreadCount);
+}
+
+void SocketCommandRouter::run(const std::function<void()> &action) {
+    if (action) {
+        action();
+    }
+}
