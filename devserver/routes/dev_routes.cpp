@@ -29,7 +29,10 @@ void installSockets(DevRouter &router, DevStores &stores, StompBroker &broker) {
         }
         notice.insert(QStringLiteral("createTime"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         stores.messages.storeMessage(userId, notice);
-        return DevResponse::ok(broker.pushToUser(userId, QJsonObject{{QStringLiteral("command"), notice.value(QStringLiteral("command"))}}));
+        // The push carries the command (all the client reacts to) and the title for desktop notifications.
+        const QJsonObject push{{QStringLiteral("command"), notice.value(QStringLiteral("command"))},
+                               {QStringLiteral("title"), notice.value(QStringLiteral("title"))}};
+        return DevResponse::ok(broker.pushToUser(userId, push));
     });
     // The number of open notice connections.
     router.add("GET", QStringLiteral("/dev/sockets"), DevRouter::Access::open,

@@ -1,6 +1,8 @@
 #include "app/run_my_app.h"
 #include "config/build_config.h"
 #include "config/config_error.h"
+#include "net/api/api_client.h"
+#include "net/api/file_client.h"
 #include "ui/style/theme.h"
 
 #include <QApplication>
@@ -23,5 +25,10 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     runMyApp();
+    // No request outlives the application: the awaiting models end as cancelled.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {
+        ApiClient::instance().abortAll();
+        FileClient::instance().abortAll();
+    });
     return QApplication::exec();
 }

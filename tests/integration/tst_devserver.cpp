@@ -187,7 +187,7 @@ private:
 private Q_SLOTS:
     void initTestCase() { QVERIFY(fixture_.initTestCase()); }
     void init() { fixture_.init(); }
-    void cleanup() { fixture_.cleanup(); }
+    void cleanup() { QVERIFY(fixture_.cleanup()); }
 
     // Each row is a series of logins with one SMS code: "picture:what" where the picture is named by a
     // letter (a new one for each letter) and what is "right", "wrongSms" or "wrongPicture".

@@ -1,17 +1,16 @@
 #include "manager/event_bus.h"
-#include "manager/storage_keys.h"
 #include "net/api/api_client.h"
 #include "net/api/file_client.h"
 #include "net/api/json_decoder.h"
-#include "support/dev_server_process.h"
-#include "support/test_storage.h"
+#include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -34,6 +33,21 @@ std::optional<HttpError> failureOf(QCoro::Task<HttpResponse> task) {
         return error;
     }
     return std::nullopt;
+}
+
+// How a request left to run on its own ended: not yet, with an answer, or with an error of some kind.
+struct Outcome {
+    bool ended = false;
+    std::optional<HttpError::Kind> failure;
+};
+
+QCoro::Task<> recordOutcome(QCoro::Task<HttpResponse> task, std::shared_ptr<Outcome> outcome) {
+    try {
+        [[maybe_unused]] const HttpResponse response = co_await task;
+    } catch (const HttpError &error) {
+        outcome->failure = error.kind();
+    }
+    outcome->ended = true;
 }
 
 // A loopback port that never accepts. With `fillQueue`, its accept queue is full, so that
@@ -75,39 +89,44 @@ class TestHttpClient : public QObject {
     Q_OBJECT
 
 private:
-    DevServerProcess server_;
-    std::unique_ptr<TestStorage> storage_;
+    DevServerFixture fixture_;
     std::unique_ptr<ApiClient> client_;
     QList<std::optional<QString>> logouts_;
+
+    DevServerProcess &server() { return fixture_.server(); }
 
     HttpResponse fetch(HttpRequest request) { return TestAwait::waitFor(client_->send(std::move(request))); }
 
     void answerWith(const QString &path, QJsonObject fault) {
-        server_.clearFaults();
-        server_.setFault(path, std::move(fault));
+        server().clearFaults();
+        server().setFault(path, std::move(fault));
+    }
+
+    int recordedRequestsTo(const QString &path) {
+        int total = 0;
+        for (const QJsonValue &request : server().requests()) {
+            total += request[QStringLiteral("path")].toString() == path;
+        }
+        return total;
     }
 
 private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
-        QVERIFY(server_.start());
-        storage_ = std::make_unique<TestStorage>();
-        client_ = std::make_unique<ApiClient>(server_.baseUrl());
+        QVERIFY(fixture_.initTestCase());
+        client_ = std::make_unique<ApiClient>(fixture_.baseUrl());
         EventBus::instance().addListener(EventBus::logout,
                                          [this](const std::optional<QString> &message) { logouts_.append(message); });
     }
 
     void init() {
         logouts_.clear();
-        server_.clearFaults();
-        StorageManager::remove(StorageKeys::user);
+        fixture_.init();
     }
 
-    void cleanupTestCase() {
-        client_.reset();
-        storage_.reset();
-    }
+    void cleanup() { QVERIFY(fixture_.cleanup()); }
+
+    void cleanupTestCase() { client_.reset(); }
 
     void headersBeforeLogin() {
         const QJsonObject seen = TestAwait::waitFor(client_->get(QStringLiteral("/dev/echo"))).data.toObject();
@@ -118,8 +137,7 @@ private Q_SLOTS:
     }
 
     void headersAfterLogin() {
-        const QJsonObject user = server_.signIn(DevServerProcess::demoMobile);
-        StorageManager::putObject(StorageKeys::user, user);
+        const QJsonObject user = fixture_.signIn();
         HttpRequest request;
         request.path = QStringLiteral("/dev/echo");
         request.query = {{QStringLiteral("mobile"), QStringLiteral("138 0013+8000")}};
@@ -298,7 +316,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(HttpError::Inner, inner);
         const QString path = QStringLiteral("/user-service/employeeI/getEmployeeInfo");
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         answerWith(path, {{QStringLiteral("body"), body}});
         const auto error = failureOf(client_->get(path));
         QVERIFY(error);
@@ -351,6 +369,63 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // A request counts until it has ended; the last one to end says so.
+    void requestsCountUntilTheyEnd() {
+        QSignalSpy allFinished(client_.get(), &BaseHttp::allRequestsFinished);
+        const QList<std::shared_ptr<Outcome>> outcomes{std::make_shared<Outcome>(), std::make_shared<Outcome>()};
+        for (const auto &outcome : outcomes) {
+            recordOutcome(client_->get(QStringLiteral("/dev/echo")), outcome);
+        }
+        QCOMPARE(client_->requestsInFlight(), 2);
+        QVERIFY(allFinished.wait());
+        QCOMPARE(client_->requestsInFlight(), 0);
+        QCOMPARE(allFinished.count(), 1);
+        for (const auto &outcome : outcomes) {
+            QVERIFY(outcome->ended);
+            QCOMPARE(outcome->failure, std::nullopt);
+        }
+    }
+
+    // Whether the client aborts its requests or goes away, every caller resumes at once, before
+    // that call returns, with "cancelled"; nothing is left suspended.
+    void unfinishedRequestsEndCancelled_data() {
+        QTest::addColumn<bool>("heldByServer");
+        QTest::addColumn<bool>("clientGoes");
+        QTest::newRow("abortAll before the server has them") << false << false;
+        QTest::newRow("abortAll while the server holds them") << true << false;
+        QTest::newRow("the client goes before the server has them") << false << true;
+        QTest::newRow("the client goes while the server holds them") << true << true;
+    }
+    void unfinishedRequestsEndCancelled() {
+        QFETCH(bool, heldByServer);
+        QFETCH(bool, clientGoes);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));  // nothing reads a closed reply
+        const QString path = QStringLiteral("/order-service/slow");
+        answerWith(path, {{QStringLiteral("delayMs"), 10000}});
+        auto client = std::make_unique<ApiClient>(fixture_.baseUrl());
+        QSignalSpy allFinished(client.get(), &BaseHttp::allRequestsFinished);
+        const QList<std::shared_ptr<Outcome>> outcomes{std::make_shared<Outcome>(), std::make_shared<Outcome>()};
+        for (const auto &outcome : outcomes) {
+            recordOutcome(client->get(path), outcome);
+        }
+        QCOMPARE(client->requestsInFlight(), 2);
+        if (heldByServer) {
+            QTRY_COMPARE(recordedRequestsTo(path), 2);
+        }
+        if (clientGoes) {
+            client.reset();
+        } else {
+            client->abortAll();
+            QCOMPARE(client->requestsInFlight(), 0);
+            QCOMPARE(allFinished.count(), 1);
+        }
+        for (const auto &outcome : outcomes) {
+            QVERIFY(outcome->ended);
+            QCOMPARE(outcome->failure, std::optional<HttpError::Kind>(HttpError::Kind::cancelled));
+        }
+        QVERIFY(logouts_.isEmpty());
+    }
+
     void uploadReportsProgress() {
         HttpRequest request;
         request.method = "POST";
@@ -360,7 +435,7 @@ private Q_SLOTS:
                                                QByteArray(2 * 1024 * 1024, 'j'), {}}}};
         QList<QPair<qint64, qint64>> progress;
         request.onSendProgress = [&progress](qint64 sent, qint64 total) { progress.append({sent, total}); };
-        const QJsonObject seen = TestAwait::waitFor(FileClient(server_.baseUrl()).send(request)).data.toObject();
+        const QJsonObject seen = TestAwait::waitFor(FileClient(server().baseUrl()).send(request)).data.toObject();
         QVERIFY(seen.value(QStringLiteral("contentType")).toString().startsWith(QStringLiteral("multipart/form-data")));
         QVERIFY(seen.value(QStringLiteral("bodySize")).toInt() > 2 * 1024 * 1024);
         QVERIFY(!progress.isEmpty());

@@ -4,9 +4,8 @@
 #include "net/service/address_service.h"
 #include "net/service/app_version_service.h"
 #include "net/service/user_service.h"
-#include "support/dev_server_process.h"
+#include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
-#include "support/test_storage.h"
 #include "support/wait_for.h"
 #include "util/sp_helper.h"
 #include "view_model/session/login_model.h"
@@ -14,7 +13,6 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -44,13 +42,13 @@ class TestSession : public QObject {
     Q_OBJECT
 
 private:
-    DevServerProcess server_;
-    std::unique_ptr<TestStorage> storage_;
-    std::unique_ptr<ApiClient> client_;
-    std::unique_ptr<UserService> users_;
+    DevServerFixture fixture_;
+
+    DevServerProcess &server() { return fixture_.server(); }
+    static UserService &users() { return UserService::instance(); }
 
     std::shared_ptr<LoginModel> newLogin(std::shared_ptr<UserModel> userModel) {
-        return std::make_shared<LoginModel>(std::move(userModel), *users_);
+        return std::make_shared<LoginModel>(std::move(userModel), users());
     }
 
     // Loads a picture and sends an SMS code: answers the SMS code the devserver printed.
@@ -58,22 +56,16 @@ private:
         if (!TestAwait::waitFor(login.getImgCode()) || !TestAwait::waitFor(login.sendLoginSmsCode(mobile))) {
             return QString();
         }
-        return server_.lastSmsCode(mobile);
+        return server().lastSmsCode(mobile);
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server_.start());
-        client_ = std::make_unique<ApiClient>(server_.baseUrl());
-        users_ = std::make_unique<UserService>(*client_);
-    }
-
-    void init() { storage_ = std::make_unique<TestStorage>(); }
-    void cleanup() { storage_.reset(); }
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
+    void init() { fixture_.init(); }
+    void cleanup() { QVERIFY(fixture_.cleanup()); }
 
     void loginStoresTheUser() {
-        auto userModel = std::make_shared<UserModel>(*users_);
+        auto userModel = std::make_shared<UserModel>(users());
         auto login = newLogin(userModel);
         const QString code = prepareCodes(*login, DevServerProcess::demoMobile);
         QCOMPARE(code.size(), 6);
@@ -88,14 +80,14 @@ private Q_SLOTS:
         QCOMPARE(SpHelper::getUserName(), QStringLiteral("林清岚"));
         QCOMPARE(StorageManager::getString(StorageKeys::loginName), DevServerProcess::demoMobile);
 
-        const QList<Company> companies = TestAwait::waitFor(AddressService(*client_).getMyCompanyData());
+        const QList<Company> companies = TestAwait::waitFor(AddressService::instance().getMyCompanyData());
         QCOMPARE(companies.size(), 2);
         QCOMPARE(companies.first().myJobRole(), JobRoleType::superAdmin);
     }
 
     void threeFailuresReplaceThePicture() {
         RecordingFeedback feedback;
-        auto login = newLogin(std::make_shared<UserModel>(*users_));
+        auto login = newLogin(std::make_shared<UserModel>(users()));
         QVERIFY(!prepareCodes(*login, DevServerProcess::demoMobile).isEmpty());
         const QString firstPicture = login->imgCodeId();
         for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -110,29 +102,30 @@ private Q_SLOTS:
         QTRY_VERIFY(login->imgCodeId() != firstPicture);
         QCOMPARE(login->errorTimes(), 0);
         const QString secondPicture = login->imgCodeId();
-        server_.clearRecords();
+        server().clearRecords();
         QVERIFY(!TestAwait::waitFor(
             login->loginByCode(DevServerProcess::demoMobile, QStringLiteral("000000"), QStringLiteral("xxxx"))));
         // A new picture would have been asked for before this later request reached the server.
-        TestAwait::waitFor(AppVersionService(*client_).checkAppVersion(
+        TestAwait::waitFor(AppVersionService::instance().checkAppVersion(
             AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("9")));
-        QVERIFY(server_.waitForRequest(QStringLiteral("GET"), QStringLiteral("/version-service/version/checkVersion")));
-        QVERIFY(!anyRequestTo(server_.requests(), pictureCodePath));
+        QVERIFY(
+            server().waitForRequest(QStringLiteral("GET"), QStringLiteral("/version-service/version/checkVersion")));
+        QVERIFY(!anyRequestTo(server().requests(), pictureCodePath));
         QCOMPARE(login->imgCodeId(), secondPicture);
         QCOMPARE(login->errorTimes(), 1);
     }
 
     void smsCodeForAnUnknownNumberFails() {
         RecordingFeedback feedback;
-        auto login = newLogin(std::make_shared<UserModel>(*users_));
+        auto login = newLogin(std::make_shared<UserModel>(users()));
         QVERIFY(!TestAwait::waitFor(login->sendLoginSmsCode(QStringLiteral("13000000000"))));
         QTRY_COMPARE(feedback.shown, QStringList{QStringLiteral("toast:该手机号未注册")});
     }
 
     void fastLoginRenewsTheToken() {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         const QString oldToken = SpHelper::getUserToken();
-        auto userModel = std::make_shared<UserModel>(*users_);
+        auto userModel = std::make_shared<UserModel>(users());
         QVERIFY(TestAwait::waitFor(userModel->autoLogin()));
         const QString newToken = SpHelper::getUserToken();
         QVERIFY(!newToken.isEmpty());
@@ -148,7 +141,7 @@ private Q_SLOTS:
         StorageManager::putObject(StorageKeys::user, stale.toJson());
         bool rejected = false;
         try {
-            TestAwait::waitFor(users_->getUserInfo());
+            TestAwait::waitFor(users().getUserInfo());
         } catch (const HttpError &error) {
             rejected = error.statusCode() == 401;
         }
@@ -157,15 +150,15 @@ private Q_SLOTS:
 
     // The profile answer makes the new record; token, role and identity card stay as stored.
     void refreshTakesTheProfileAndKeepsTheSession() {
-        QJsonObject stored = server_.signIn(DevServerProcess::demoMobile);
+        QJsonObject stored = server().signIn(DevServerProcess::demoMobile);
         const QString token = stored.value(QStringLiteral("accessToken")).toString();
         stored.insert(QStringLiteral("employeeName"), QStringLiteral("旧名字"));
         stored.insert(QStringLiteral("role"), QStringLiteral("7"));
         stored.insert(QStringLiteral("idCard"), QStringLiteral("330106199001011234"));
         StorageManager::putObject(StorageKeys::user, stored);
-        auto userModel = std::make_shared<UserModel>(*users_);
+        auto userModel = std::make_shared<UserModel>(users());
         QVERIFY(TestAwait::waitFor(userModel->refreshUser()));
-        const UserInfo profile = TestAwait::waitFor(users_->getUserInfo());
+        const UserInfo profile = TestAwait::waitFor(users().getUserInfo());
         const UserInfo refreshed = *userModel->user();
         QCOMPARE(refreshed.employeeName, std::optional<QString>(QStringLiteral("林清岚")));
         QCOMPARE(refreshed.employeeName, profile.employeeName);
@@ -187,13 +180,13 @@ private Q_SLOTS:
     }
     void logoutDuringRefreshStaysSignedOut() {
         QFETCH(QString, slowPath);
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
-        auto userModel = std::make_shared<UserModel>(*users_);
-        server_.clearRecords();
-        server_.setFault(slowPath, {{QStringLiteral("delayMs"), 1000}}, 1);
+        fixture_.signIn();
+        auto userModel = std::make_shared<UserModel>(users());
+        server().clearRecords();
+        server().setFault(slowPath, {{QStringLiteral("delayMs"), 1000}}, 1);
         auto answer = std::make_shared<std::optional<bool>>();
         answerInto(userModel->refreshUser(), answer);
-        QVERIFY(server_.waitForRequest(QStringLiteral("GET"), slowPath));
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), slowPath));
         QVERIFY(!answer->has_value());
         TestAwait::waitFor(userModel->clearUser());
         QTRY_VERIFY_WITH_TIMEOUT(answer->has_value(), 15000);
@@ -204,7 +197,7 @@ private Q_SLOTS:
     }
 
     void fastLoginWithoutABackendAnswersFalse() {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         ApiClient nowhere(QStringLiteral("http://127.0.0.1:9/api"));
         UserService service(nowhere);
         auto userModel = std::make_shared<UserModel>(service);
@@ -216,7 +209,7 @@ private Q_SLOTS:
     }
 
     void versionCheck() {
-        AppVersionService versions(*client_);
+        AppVersionService &versions = AppVersionService::instance();
         const AppRemoteVersionInfo older = TestAwait::waitFor(
             versions.checkAppVersion(AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("3")));
         QVERIFY(older.newVersionAvailable());
@@ -229,7 +222,7 @@ private Q_SLOTS:
     }
 
     void noUserMeansNoFastLogin() {
-        auto userModel = std::make_shared<UserModel>(*users_);
+        auto userModel = std::make_shared<UserModel>(users());
         QVERIFY(!userModel->isLogin());
         QVERIFY(!TestAwait::waitFor(userModel->autoLogin()));
         QVERIFY(!TestAwait::waitFor(userModel->refreshUser()));

@@ -1,18 +1,14 @@
 #include "config/build_config.h"
-#include "manager/storage_keys.h"
-#include "manager/storage_manager.h"
 #include "net/api/api_client.h"
 #include "net/service/user_service.h"
 #include "net/socket/k_socket.h"
+#include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
-#include "support/dev_server_process.h"
-#include "support/test_storage.h"
 #include "util/sp_helper.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
@@ -86,14 +82,15 @@ class TestStompClient : public QObject {
     Q_OBJECT
 
 private:
-    DevServerProcess server_;
-    std::unique_ptr<TestStorage> storage_;
+    DevServerFixture fixture_{QStringList{QStringLiteral("--heartbeat-ms"), QStringLiteral("200")}};
     QList<SocketCmd> commands_;
+
+    DevServerProcess &server() { return fixture_.server(); }
 
     // The frames clients sent.
     QJsonArray framesSeen() {
         QJsonArray received;
-        for (const QJsonValue &frame : server_.stompFrames()) {
+        for (const QJsonValue &frame : server().stompFrames()) {
             if (frame.toObject().value(QStringLiteral("direction")).toString() == QLatin1String("received")) {
                 received.append(frame);
             }
@@ -114,7 +111,7 @@ private:
 
     int requestsTo(const QString &path) {
         int total = 0;
-        for (const QJsonValue &request : server_.requests()) {
+        for (const QJsonValue &request : server().requests()) {
             total += request.toObject().value(QStringLiteral("path")).toString() == path;
         }
         return total;
@@ -145,28 +142,21 @@ private:
     }
 
     void connectSignedIn(StompSettings timing = quick()) {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         KSocket::instance().init([this](SocketCmd command) { commands_ << command; }, timing);
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server_.start({QStringLiteral("--heartbeat-ms"), QStringLiteral("200")}));
-        buildConfig().hosts.productionBaseUrl = server_.baseUrl();
-        buildConfig().flavor = Flavor::production;
-        storage_ = std::make_unique<TestStorage>();
-    }
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
 
     void init() {
         commands_.clear();
-        server_.clearFaults();
-        server_.clearRecords();
+        fixture_.init();
     }
-    void cleanup() { KSocket::instance().deactivate(); }
-    void cleanupTestCase() {
+
+    void cleanup() {
         KSocket::instance().deactivate();
-        storage_.reset();
+        QVERIFY(fixture_.cleanup());
     }
 
     void identity() {
@@ -190,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(subscribe.value(QStringLiteral("destination")).toString(),
                  QStringLiteral("/user/exchange/stompUser/stompUserNotice"));
 
-        server_.call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=1020202"));
+        server().call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=1020202"));
         QTRY_COMPARE(commands_, QList<SocketCmd>{SocketCmd::joinOrgan});
     }
 
@@ -198,7 +188,7 @@ private Q_SLOTS:
         connectSignedIn();
         QTRY_VERIFY(KSocket::instance().client()->isConnected());
         const int subscriptions = count(QStringLiteral("SUBSCRIBE"));
-        server_.call("DELETE", QStringLiteral("/dev/sockets"));
+        server().call("DELETE", QStringLiteral("/dev/sockets"));
         QTRY_COMPARE(count(QStringLiteral("SUBSCRIBE")), subscriptions + 1);
         QCOMPARE(lastFrame(QStringLiteral("SUBSCRIBE")).value(QStringLiteral("id")).toString(), QStringLiteral("sub-0"));
     }
@@ -208,12 +198,13 @@ private Q_SLOTS:
     void signingInElsewhereSendsOffline() {
         connectSignedIn();
         QTRY_COMPARE(count(QStringLiteral("SUBSCRIBE")) > 0 && KSocket::instance().client()->isConnected(), true);
-        ApiClient client(server_.baseUrl());
+        ApiClient client(fixture_.baseUrl());
         UserService users(client);
         const ImageCodeInfo picture = TestAwait::waitFor(users.getImageVerificationCode());
         const QString codeId = TestAwait::waitFor(users.sendLoginSmsCode(DevServerProcess::demoMobile));
-        TestAwait::waitFor(users.login(DevServerProcess::demoMobile, codeId, server_.lastSmsCode(DevServerProcess::demoMobile),
-                                       picture.id, picture.imgCode, {{QStringLiteral("deviceId"), QStringLiteral("other")}}));
+        TestAwait::waitFor(users.login(DevServerProcess::demoMobile, codeId,
+                                       server().lastSmsCode(DevServerProcess::demoMobile), picture.id, picture.imgCode,
+                                       {{QStringLiteral("deviceId"), QStringLiteral("other")}}));
         QTRY_COMPARE(commands_, QList<SocketCmd>{SocketCmd::offline});
     }
 
@@ -229,13 +220,13 @@ private Q_SLOTS:
         StompClient probe(probeSettings);
         probe.activate();
         QTRY_VERIFY(probe.isConnected());
-        server_.clearRecords();
+        server().clearRecords();
 
         KSocket::instance().deactivate();
-        QVERIFY(server_.waitForStompFrame(QStringLiteral("DISCONNECT")));
+        QVERIFY(server().waitForStompFrame(QStringLiteral("DISCONNECT")));
         QVERIFY(lastFrame(QStringLiteral("DISCONNECT")).contains(QStringLiteral("receipt")));
         QTRY_VERIFY(!KSocket::instance().client()->isConnected());
-        server_.call("DELETE", QStringLiteral("/dev/sockets"));
+        server().call("DELETE", QStringLiteral("/dev/sockets"));
         QTRY_COMPARE(connectsFrom(probeId), 1);
         QCOMPARE(count(QStringLiteral("CONNECT")), 1);
         QVERIFY(!KSocket::instance().client()->isActive());
@@ -258,10 +249,10 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QJsonObject, fault);
         if (!fault.isEmpty()) {
-            server_.setFault(path, fault);
+            server().setFault(path, fault);
         }
         QUrl url(path.isEmpty() ? QStringLiteral("http://127.0.0.1:%1/api%2").arg(refusingPort()).arg(socketPath)
-                                : server_.baseUrl() + path);
+                                : fixture_.baseUrl() + path);
         url.setScheme(QStringLiteral("ws"));
         StompClient client(quickTo(url.toString()));
         AttemptLog attempts;
@@ -278,10 +269,10 @@ private Q_SLOTS:
 
     // After the rejections the upgrade is accepted again (a backend back after a restart).
     void connectsOnceTheHandshakeIsAcceptedAgain() {
-        server_.setFault(socketPath, {{QStringLiteral("status"), 503}, {QStringLiteral("keepOpen"), true}}, 2);
+        server().setFault(socketPath, {{QStringLiteral("status"), 503}, {QStringLiteral("keepOpen"), true}}, 2);
         LogCapture log;
         connectSignedIn();
-        QVERIFY(server_.waitForStompFrame(QStringLiteral("SUBSCRIBE")));
+        QVERIFY(server().waitForStompFrame(QStringLiteral("SUBSCRIBE")));
         QTRY_VERIFY(KSocket::instance().client()->isConnected());
         QCOMPARE(requestsTo(socketPath), 3);
         QCOMPARE(log.count(QStringLiteral("KSocket onWebSocketError:")), 2);
@@ -351,7 +342,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(KSocket::instance().client()->isConnected(), 3000);
         const int connects = count(QStringLiteral("CONNECT"));
         QElapsedTimer clock;
-        server_.call("DELETE", QStringLiteral("/dev/sockets"));
+        server().call("DELETE", QStringLiteral("/dev/sockets"));
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("CONNECT")) > connects, 8000);
         QVERIFY2(clock.elapsed() >= 4800, qPrintable(QString::number(clock.elapsed())));

@@ -3,10 +3,29 @@
 #include "config/build_config.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "net/api/api_client.h"
+#include "net/api/file_client.h"
 #include "net/service/user_service.h"
 #include "view_model/session/user_model.h"
 
 #include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// Time for a request to end once aborted: an answer already arrived may still be decoding.
+constexpr int requestEndTimeoutMs = 10000;
+
+bool endRequests(BaseHttp &client) {
+    return QTest::qWaitFor(
+        [&client] {
+            client.abortAll();
+            return client.requestsInFlight() == 0;
+        },
+        requestEndTimeoutMs);
+}
+
+}  // namespace
 
 DevServerFixture::DevServerFixture(QStringList serverArguments) : serverArguments_(std::move(serverArguments)) {}
 
@@ -28,7 +47,12 @@ void DevServerFixture::init() {
     server_.clearRecords();
 }
 
-void DevServerFixture::cleanup() { storage_.reset(); }
+bool DevServerFixture::cleanup() {
+    const bool apiRequestsEnded = endRequests(ApiClient::instance());
+    const bool fileRequestsEnded = endRequests(FileClient::instance());
+    storage_.reset();
+    return apiRequestsEnded && fileRequestsEnded;
+}
 
 QJsonObject DevServerFixture::signIn(const QString &mobile) {
     const QJsonObject user = server_.signIn(mobile);

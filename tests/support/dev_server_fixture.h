@@ -14,7 +14,9 @@ class UserModel;
 // store for every test. Call its three steps from the test's slots of the same names:
 //   void initTestCase() { QVERIFY(fixture_.initTestCase()); }
 //   void init() { fixture_.init(); }
-//   void cleanup() { fixture_.cleanup(); }
+//   void cleanup() { QVERIFY(fixture_.cleanup()); }
+// A test that shows pages closes them before cleanup(), so that their models are disposed when
+// their last requests end.
 class DevServerFixture {
 public:
     explicit DevServerFixture(QStringList serverArguments = {});
@@ -25,8 +27,10 @@ public:
     bool initTestCase();
     // A fresh local store; the devserver's faults and records cleared.
     void init();
-    // Closes the local store.
-    void cleanup();
+    // Ends every request the application's clients still have in flight, aborting those not
+    // answered yet, so that no coroutine stays suspended after the test; then closes the local
+    // store. False when a request was still running after the time allowed.
+    [[nodiscard]] bool cleanup();
 
     DevServerProcess &server() { return server_; }
     QString baseUrl() const { return server_.baseUrl(); }

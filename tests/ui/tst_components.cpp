@@ -9,6 +9,7 @@
 #include "ui/components/sms_input_text_field.h"
 #include "ui/components/timer_text.h"
 #include "ui/view_state/view_model_host.h"
+#include "ui/view_state/view_state_busy_view.h"
 #include "ui/view_state/view_state_view.h"
 #include "view_model/base/base_model.h"
 

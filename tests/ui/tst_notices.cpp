@@ -1,13 +1,9 @@
-#include "config/build_config.h"
-#include "manager/storage_keys.h"
-#include "manager/storage_manager.h"
 #include "net/api/api_client.h"
 #include "net/service/message_service.h"
 #include "net/service/user_service.h"
 #include "net/socket/k_socket.h"
-#include "support/dev_server_process.h"
+#include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
-#include "support/test_storage.h"
 #include "support/test_window.h"
 #include "support/wait_for.h"
 #include "ui/components/refresh_list_view.h"
@@ -29,15 +25,13 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 class TestNotices : public QObject {
     Q_OBJECT
 
 private:
-    DevServerProcess server_;
-    std::unique_ptr<TestStorage> storage_;
+    DevServerFixture fixture_;
     std::unique_ptr<TestWindow> testWindow_;
     QWidget *window_ = nullptr;
     PageStack *stack_ = nullptr;
@@ -45,8 +39,10 @@ private:
     std::shared_ptr<JPushModel> unread_;
     int companyLoads_ = 0;
 
+    DevServerProcess &server() { return fixture_.server(); }
+
     void push(const QString &command, const QJsonObject &notice = {}) {
-        server_.call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=") + command, notice);
+        server().call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=") + command, notice);
     }
 
     MessagePage *messagePage() const { return qobject_cast<MessagePage *>(frame_->areaStack(3)->top()); }
@@ -61,16 +57,11 @@ private:
     static inline const QString noticePagePath = QStringLiteral("/msg-service/msgRecord/findPage");
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server_.start());
-        buildConfig().hosts.productionBaseUrl = server_.baseUrl();
-        buildConfig().flavor = Flavor::production;
-    }
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
 
     void init() {
-        storage_ = std::make_unique<TestStorage>();
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.init();
+        fixture_.signIn();
         testWindow_ = std::make_unique<TestWindow>();
         window_ = testWindow_->window.get();
         stack_ = testWindow_->stack;
@@ -83,14 +74,12 @@ private Q_SLOTS:
         frame_ = new TabPage({std::make_shared<UserModel>(UserService::instance()), companies, unread_,
                               &MessageService::instance()});
         stack_->push(frame_, PageStack::Transition::none);
-        QVERIFY(server_.waitForStompFrame(QStringLiteral("SUBSCRIBE")));
+        QVERIFY(server().waitForStompFrame(QStringLiteral("SUBSCRIBE")));
     }
 
     void cleanup() {
-        server_.clearFaults();
-        server_.clearRecords();
         testWindow_.reset();
-        storage_.reset();
+        QVERIFY(fixture_.cleanup());
     }
 
     void messageCentreListsAndMarksRead() {
@@ -124,9 +113,9 @@ private Q_SLOTS:
         push(QStringLiteral("1010101"));
         // Notices arrive in order: once the count that a third one asks for is requested,
         // both offline notices have been handled.
-        server_.clearRecords();
+        server().clearRecords();
         push(QStringLiteral("103"));
-        QVERIFY(server_.waitForRequest("GET", QStringLiteral("/msg-service/msgRecord/getUnReadCount")));
+        QVERIFY(server().waitForRequest("GET", QStringLiteral("/msg-service/msgRecord/getUnReadCount")));
         QCOMPARE(window_->findChildren<CenterAlert *>().size(), 1);
         QTest::mouseClick(window_->findChild<QPushButton *>(QStringLiteral("alertConfirm")), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<LoginPage *>(stack_->top()));
@@ -137,21 +126,21 @@ private Q_SLOTS:
     void onlyTheNewestCountApplies() {
         QTRY_VERIFY(!unread_->hasNewMessage());
         const QString path = QStringLiteral("/msg-service/msgRecord/getUnReadCount");
-        server_.clearRecords();
-        server_.setFault(path,
+        server().clearRecords();
+        server().setFault(path,
                          {{QStringLiteral("delayMs"), 400}, {QStringLiteral("rawBody"), QStringLiteral(R"({"code":200,"data":3})")}},
                          1);
         auto slow = unread_->getUnReadMessageCount();
-        QVERIFY(server_.waitForRequest("GET", path));  // the slow one has the fault
-        server_.setFault(path, {{QStringLiteral("rawBody"), QStringLiteral(R"({"code":200,"data":0})")}});
+        QVERIFY(server().waitForRequest("GET", path));  // the slow one has the fault
+        server().setFault(path, {{QStringLiteral("rawBody"), QStringLiteral(R"({"code":200,"data":0})")}});
         TestAwait::waitFor(unread_->getUnReadMessageCount());
         TestAwait::waitFor(std::move(slow));
         QVERIFY(!unread_->hasNewMessage());
-        server_.clearFaults();
+        server().clearFaults();
     }
 
     void anEmptyMessageCentreReloadsFromItsEmptyView() {
-        server_.setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({})}}, 1);
+        server().setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({})}}, 1);
         frame_->changeSelectPage(3);
         auto *page = new MessagePage(unread_, MessageService::instance());
         frame_->areaStack(3)->push(page, PageStack::Transition::none);
@@ -174,7 +163,7 @@ private Q_SLOTS:
                                  {QStringLiteral("title"), QStringLiteral("多条内容的通知")},
                                  {QStringLiteral("content"), content},
                                  {QStringLiteral("createTime"), QStringLiteral("2026-12-01 09:30:00")}};
-        server_.setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({notice})}}, 1);
+        server().setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({notice})}}, 1);
         frame_->changeSelectPage(3);
         auto *page = new MessagePage(unread_, MessageService::instance());
         frame_->areaStack(3)->push(page, PageStack::Transition::none);

@@ -1,12 +1,8 @@
-#include "config/build_config.h"
 #include "manager/event_bus.h"
-#include "manager/storage_keys.h"
-#include "manager/storage_manager.h"
 #include "net/service/message_service.h"
 #include "net/service/user_service.h"
-#include "support/dev_server_process.h"
+#include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
-#include "support/test_storage.h"
 #include "support/test_window.h"
 #include "model/entity/message/message_info.h"
 #include "net/socket/k_socket.h"
@@ -23,7 +19,6 @@
 #include "view_model/session/user_model.h"
 
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 
 // The frame as a whole: what realtime notices do, logging out, and routes inside the areas.
@@ -31,13 +26,12 @@ class TestRootFrame : public QObject {
     Q_OBJECT
 
 private:
-    DevServerProcess server_;
-    std::unique_ptr<TestStorage> storage_;
+    DevServerFixture fixture_;
     std::unique_ptr<RecordingFeedback> feedback_;
     std::unique_ptr<TestWindow> testWindow_;
 
     TabPage *openFrame() {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         auto companies = std::make_shared<CompanySelectModel>([]() -> QCoro::Task<QList<Company>> { co_return {}; });
         auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), companies,
                                    std::make_shared<JPushModel>(MessageService::instance()), &MessageService::instance()});
@@ -46,15 +40,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server_.start());
-        buildConfig().hosts.productionBaseUrl = server_.baseUrl();
-        buildConfig().flavor = Flavor::production;
-    }
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
 
     void init() {
-        storage_ = std::make_unique<TestStorage>();
+        fixture_.init();
         feedback_ = std::make_unique<RecordingFeedback>();
         testWindow_ = std::make_unique<TestWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(testWindow_->window.get()));
@@ -62,8 +51,9 @@ private Q_SLOTS:
 
     void cleanup() {
         testWindow_.reset();
+        const bool requestsEnded = fixture_.cleanup();
         feedback_.reset();
-        storage_.reset();
+        QVERIFY(requestsEnded);
     }
 
     void socketCommands_data() {

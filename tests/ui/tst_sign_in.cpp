@@ -1,12 +1,10 @@
-#include "config/build_config.h"
 #include "manager/event_bus.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/api/api_client.h"
 #include "net/service/user_service.h"
-#include "support/dev_server_process.h"
+#include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
-#include "support/test_storage.h"
 #include "support/test_window.h"
 #include "ui/components/sms_code_btn.h"
 #include "ui/dialog/center_alert.h"
@@ -27,15 +25,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 class TestSignIn : public QObject {
     Q_OBJECT
 
 private:
-    DevServerProcess server_;
-    std::unique_ptr<TestStorage> storage_;
+    DevServerFixture fixture_;
     std::unique_ptr<TestWindow> testWindow_;
     QWidget *window_ = nullptr;
     PageStack *stack_ = nullptr;
@@ -64,15 +60,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server_.start());
-        buildConfig().hosts.productionBaseUrl = server_.baseUrl();
-        buildConfig().flavor = Flavor::production;
-    }
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
 
     void init() {
-        storage_ = std::make_unique<TestStorage>();
+        fixture_.init();
         feedback_ = std::make_unique<RecordingFeedback>();
         testWindow_ = std::make_unique<TestWindow>();
         window_ = testWindow_->window.get();
@@ -81,14 +72,16 @@ private Q_SLOTS:
 
     void cleanup() {
         testWindow_.reset();
+        const bool requestsEnded = fixture_.cleanup();
         feedback_.reset();
-        storage_.reset();
         CompanySelectModel::instance()->reset();
+        QVERIFY(requestsEnded);
     }
 
     // The page goes while its picture request is still on the way: the late answer touches nothing dead.
     void closingMidRequestIsHarmless() {
-        server_.setFault(QStringLiteral("/user-service/employeeAppI/getImgCode"), {{QStringLiteral("delayMs"), 300}});
+        fixture_.server().setFault(QStringLiteral("/user-service/employeeAppI/getImgCode"),
+                                   {{QStringLiteral("delayMs"), 300}});
         stack_->push(AppRouter::generateRoute(QStringLiteral("login")).page, PageStack::Transition::none);
         QPointer<LoginPage> page = qobject_cast<LoginPage *>(stack_->top());
         QVERIFY(page);
@@ -97,7 +90,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!page);
         QVERIFY(!model.expired());  // kept alive by its request
         QTRY_VERIFY_WITH_TIMEOUT(model.expired(), 3000);
-        server_.clearFaults();
+        fixture_.server().clearFaults();
     }
 
     void emptyFieldsAreNamedInOrder() {
@@ -159,7 +152,8 @@ private Q_SLOTS:
         find<QLineEdit>(QStringLiteral("pictureCodeField"))->setText(page->model()->imgCode());
         QTest::mouseClick(find<SmsCodeBtn>(QStringLiteral("smsCodeButton")), Qt::LeftButton);
         QTRY_VERIFY(!page->model()->codeId().isEmpty());
-        QTest::keyClicks(find<QLineEdit>(QStringLiteral("smsCodeField")), server_.lastSmsCode(DevServerProcess::demoMobile));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("smsCodeField")),
+                         fixture_.server().lastSmsCode(DevServerProcess::demoMobile));
         QTest::keyClick(find<QLineEdit>(QStringLiteral("smsCodeField")), Qt::Key_Return);
         QTRY_VERIFY(qobject_cast<TabPage *>(stack_->top()));
         QCOMPARE(stack_->depth(), 1);
@@ -169,7 +163,7 @@ private Q_SLOTS:
     }
 
     void consentLeadsToLoginEvenWithAStoredUser() {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         bool ended = false;
         auto users = std::make_shared<UserModel>(UserService::instance());
         stack_->push(new SplashPage({users, CompanySelectModel::instance(), [&ended] { ended = true; }}),
@@ -194,7 +188,7 @@ private Q_SLOTS:
 
     void storedUserEntersTheFrame() {
         SpHelper::setUserAgree();
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         auto users = std::make_shared<UserModel>(UserService::instance());
         stack_->push(new SplashPage({users, CompanySelectModel::instance(), {}}), PageStack::Transition::none);
         QTRY_VERIFY(qobject_cast<TabPage *>(stack_->top()));
@@ -202,7 +196,7 @@ private Q_SLOTS:
 
     void unreachableBackendLeadsToLogin() {
         SpHelper::setUserAgree();
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         ApiClient nowhere(QStringLiteral("http://127.0.0.1:9/api"));
         UserService service(nowhere);
         auto users = std::make_shared<UserModel>(service);
@@ -211,7 +205,7 @@ private Q_SLOTS:
     }
 
     void watermarkFollowsTheCaseArea() {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         int loads = 0;
         auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads),
                                    JPushModel::instance(), &MessageService::instance()});
@@ -247,7 +241,7 @@ private Q_SLOTS:
     }
 
     void severalUnauthorizedShowOneAlertThenLogin() {
-        StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile));
+        fixture_.signIn();
         stack_->push(new QWidget(), PageStack::Transition::none);  // the splash below the frame
         int loads = 0;
         auto *frame = new TabPage({std::make_shared<UserModel>(UserService::instance()), countingCompanies(&loads),

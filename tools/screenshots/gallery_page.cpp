@@ -3,6 +3,7 @@
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/my_button.h"
 #include "ui/style/theme.h"
+#include "ui/view_state/view_state_busy_view.h"
 #include "ui/view_state/view_state_view.h"
 
 #include <QGridLayout>

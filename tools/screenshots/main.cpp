@@ -80,11 +80,11 @@ void wait(int ms) {
 }
 
 // Calls a development endpoint of the devserver and answers the envelope's data.
-QJsonValue devPost(const QString &path) {
+QJsonValue devPost(const QString &path, const QJsonObject &body = {}) {
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(buildConfig().baseUrl() + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    QNetworkReply *reply = network.post(request, QByteArray("{}"));
+    QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
@@ -152,6 +152,25 @@ void shootFrame() {
     devPost(QStringLiteral("/dev/notices?mobile=13800138000&command=1030101"));
     wait(800);
     save(&app.window, QStringLiteral("frame_unread_dot"));
+    devPost(QStringLiteral("/dev/notices?mobile=13800138000&command=105"),
+            QJsonObject{{QStringLiteral("title"), QStringLiteral("案件调解进展提醒：请尽快联系债务人并更新调解记录")},
+                        {QStringLiteral("content"),
+                         QJsonObject{{QStringLiteral("案件编号"), QStringLiteral("(2026)浙0106民调字第0318号")},
+                                     {QStringLiteral("债务人"), QStringLiteral("赵建华")},
+                                     {QStringLiteral("截止日期"), QStringLiteral("2026-12-20")},
+                                     {QStringLiteral("备注"), QStringLiteral("债务人已表示愿意分期还款，请在截止日期前"
+                                                                              "提交还款协议及相关证明材料，逾期将转交机构管理员处理")}}}});
+    frame->changeSelectPage(3);
+    if (auto *messages = frame->areaStack(3)->top()->findChild<RefreshListView *>()) {
+        messages->pullToRefresh();
+    }
+    wait(800);
+    app.window.resize(900, 760);
+    app.stack->setGeometry(app.window.rect());
+    wait(300);
+    save(&app.window, QStringLiteral("frame_message_long_notice"));
+    app.window.resize(1200, 760);
+    app.stack->setGeometry(app.window.rect());
     frame->changeSelectPage(0);
     wait(300);
     if (QMenu *menu = CompanySelectDialog::show(frame->areaStack(0)->top(), *CompanySelectModel::instance())) {

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -71,7 +72,34 @@ bool isNetworkFailure(QNetworkReply::NetworkError error) {
 BaseHttp::BaseHttp(QString baseUrl, TimeLimits limits, std::vector<std::unique_ptr<Interceptor>> interceptors)
     : baseUrl_(std::move(baseUrl)), limits_(limits), interceptors_(std::move(interceptors)) {}
 
-BaseHttp::~BaseHttp() = default;
+// Counts a request as in flight from its start to its end, however it ends. It holds the client
+// weakly: an answer still being decoded can outlive it.
+class BaseHttp::InFlight {
+public:
+    explicit InFlight(BaseHttp *client) : client_(client) { ++client->inFlight_; }
+    ~InFlight() {
+        if (client_ && --client_->inFlight_ == 0) {
+            Q_EMIT client_->allRequestsFinished();
+        }
+    }
+    InFlight(const InFlight &) = delete;
+    InFlight &operator=(const InFlight &) = delete;
+
+private:
+    QPointer<BaseHttp> client_;
+};
+
+BaseHttp::~BaseHttp() { abortAll(); }
+
+// An abort finishes the reply at once, and its coroutine resumes inside abort(); that may start
+// another request, which the loop then aborts as well.
+void BaseHttp::abortAll() {
+    while (!unanswered_.isEmpty()) {
+        QNetworkReply *reply = *unanswered_.constBegin();
+        unanswered_.remove(reply);
+        reply->abort();
+    }
+}
 
 TimeLimits BaseHttp::effectiveLimits(const TimeLimits &own) const {
     return TimeLimits{own.connectMs ? own.connectMs : limits_.connectMs,
@@ -117,8 +145,11 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
     for (const auto &interceptor : interceptors_) {
         interceptor->onRequest(request);
     }
+    const InFlight counted(this);
     QNetworkReply *reply = start(request);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) { r->deleteLater(); });
+    unanswered_.insert(reply);
+    QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { unanswered_.remove(reply); });
     auto *timer = new RequestTimer(reply, effectiveLimits(request.limits), request.hasBody());
     if (request.onSendProgress) {
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
@@ -149,7 +180,7 @@ QCoro::Task<HttpResponse> BaseHttp::readResponse(QNetworkReply *reply, const Htt
     HttpResponse response;
     response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    response.bytes = reply->readAll();
+    response.bytes = reply->isOpen() ? reply->readAll() : QByteArray();  // an aborted reply is closed
 
     const bool accepted = response.statusCode >= 200 && response.statusCode < 300;
     const bool statusError = response.statusCode != 0 && !accepted;

@@ -5,6 +5,8 @@
 #include "net/interceptor/interceptor.h"
 
 #include <QNetworkAccessManager>
+#include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -15,11 +17,13 @@
 class QNetworkReply;
 
 // An HTTP client with a base URL, default time limits and a chain of interceptors.
-// Failures are thrown as HttpError; a request never outlives the client that sent it.
-class BaseHttp {
+// Failures are thrown as HttpError. A request never outlives the client that sent it: the
+// client's end aborts what is still in flight, as abortAll() does.
+class BaseHttp : public QObject {
+    Q_OBJECT
 public:
     BaseHttp(QString baseUrl, TimeLimits limits, std::vector<std::unique_ptr<Interceptor>> interceptors);
-    virtual ~BaseHttp();
+    ~BaseHttp() override;
 
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
@@ -33,7 +37,19 @@ public:
     TimeLimits effectiveLimits(const TimeLimits &own) const;
     QUrl urlFor(const HttpRequest &request) const;
 
+    // Requests sent and not yet ended, counting those whose answer is still being decoded.
+    int requestsInFlight() const { return inFlight_; }
+    // Aborts every request whose answer has not arrived. Each awaiting caller resumes before this
+    // returns and gets an HttpError of kind `cancelled`; requests started meanwhile are aborted too.
+    void abortAll();
+
+Q_SIGNALS:
+    // The last request in flight ended.
+    void allRequestsFinished();
+
 private:
+    class InFlight;
+
     QNetworkReply *start(const HttpRequest &request);
     QCoro::Task<HttpResponse> readResponse(QNetworkReply *reply, const HttpRequest &request);
     HttpError failureOf(QNetworkReply *reply) const;
@@ -43,4 +59,6 @@ private:
     TimeLimits limits_;
     std::vector<std::unique_ptr<Interceptor>> interceptors_;
     QNetworkAccessManager network_;
+    QSet<QNetworkReply *> unanswered_;
+    int inFlight_ = 0;
 };

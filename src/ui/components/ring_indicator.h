@@ -21,10 +21,3 @@ private:
     int timerId_ = 0;
     int angle_ = 0;
 };
-
-// The 24 × 24 white ring, 2 thick, shown inside a button while its model is busy.
-class ButtonProgressIndicator : public RingIndicator {
-    Q_OBJECT
-public:
-    explicit ButtonProgressIndicator(QWidget *parent = nullptr) : RingIndicator(Qt::white, 2, 24, parent) {}
-};

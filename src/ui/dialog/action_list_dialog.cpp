@@ -15,9 +15,11 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setFont(Theme::font(13));
     list_->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(QStringLiteral("QListWidget { background: white; outline: none; }"
-                                        "QListWidget::item { height: 51px; border-bottom: 1px solid #EDEDED; color: black; }"
-                                        "QListWidget::item:hover, QListWidget::item:selected { background: #F7F7F7; color: black; }"));
+    list_->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; outline: none; }"
+                       "QListWidget::item { height: 51px; border-bottom: 1px solid %1; color: black; }"
+                       "QListWidget::item:hover, QListWidget::item:selected { background: %2; color: black; }")
+            .arg(Theme::css(Theme::divider()), Theme::css(Theme::rowHighlight())));
     for (const QString &text : items) {
         auto *item = new QListWidgetItem(text, list_);
         item->setTextAlignment(Qt::AlignCenter);
@@ -29,7 +31,8 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
 
     auto *band = new QWidget(card());
     band->setFixedHeight(bandHeight);
-    band->setStyleSheet(QStringLiteral("background: #EDEDED;"));
+    band->setObjectName(QStringLiteral("actionListBand"));
+    Theme::fillBackground(band, Theme::divider());
     auto *cancel = new QPushButton(QStringLiteral("取消"), card());
     cancel->setObjectName(QStringLiteral("actionListCancel"));
     cancel->setFont(Theme::font(13));

@@ -20,6 +20,10 @@ inline QColor divider() { return QColor(0xED, 0xED, 0xED); }
 inline QColor hover() { return QColor(0xEF, 0xEF, 0xEF); }
 inline QColor rowHighlight() { return QColor(0xF7, 0xF7, 0xF7); }
 inline QColor pressedFill() { return QColor(0xF2, 0xF2, 0xF2); }
+// The side bar's selected entry.
+inline QColor selectedEntry() { return QColor(0xF8, 0xF8, 0xF8); }
+// Behind the white cards of an area (the message centre's grey).
+inline QColor areaBackground() { return divider(); }
 // Behind the pages and galleries of the screenshot tool.
 inline QColor backdrop() { return QColor(0xF2, 0xF2, 0xF2); }
 inline QColor ripple() { return QColor::fromRgba(0x40CCCCCC); }

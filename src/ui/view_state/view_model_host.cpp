@@ -1,5 +1,6 @@
 #include "ui/view_state/view_model_host.h"
 
+#include "ui/view_state/view_state_busy_view.h"
 #include "ui/view_state/view_state_view.h"
 
 ViewModelHost::ViewModelHost(std::shared_ptr<BaseModel> model, QWidget *content, Settings settings, QWidget *parent)
@@ -34,7 +35,8 @@ void ViewModelHost::showState() {
         stateView_ = ViewStateView::error(model_->viewStateError(), settings_.onRetry, this);
         break;
     case ViewState::empty:
-        stateView_ = settings_.emptyView ? settings_.emptyView(this) : ViewStateView::empty(QString(), QString(), this);
+        stateView_ = ViewStateView::empty(settings_.emptyMessage, settings_.emptyImage, this,
+                                          settings_.emptyRetries ? settings_.onRetry : std::function<void()>());
         break;
     }
     addWidget(stateView_);

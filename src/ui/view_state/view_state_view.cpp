@@ -101,10 +101,15 @@ ViewStateView *ViewStateView::error(const std::optional<ViewStateError> &error, 
     return new ViewStateView(settings, parent);
 }
 
-ViewStateView *ViewStateView::empty(const QString &message, const QString &image, QWidget *parent) {
+ViewStateView *ViewStateView::empty(const QString &message, const QString &image, QWidget *parent,
+                                    std::function<void()> onRetry) {
     Settings settings;
     settings.title = message.isEmpty() ? QStringLiteral("暂无数据") : message;
     settings.image = image.isEmpty() ? emptyImage : image;
+    if (onRetry) {
+        settings.buttonText = QStringLiteral("刷新");
+        settings.onPressed = std::move(onRetry);
+    }
     return new ViewStateView(settings, parent);
 }
 
@@ -124,10 +129,4 @@ ViewStateView *ViewStateView::unAuth(std::function<void()> onLogin, QWidget *par
     settings.buttonText = QStringLiteral("登录");
     settings.onPressed = std::move(onLogin);
     return new ViewStateView(settings, parent);
-}
-
-ViewStateBusyView::ViewStateBusyView(QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("viewStateBusyView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new RingIndicator(Theme::brand(), 4, 40, this), 0, Qt::AlignCenter);
 }

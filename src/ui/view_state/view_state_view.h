@@ -32,19 +32,13 @@ public:
     // By the error's kind; without an error, the generic view with "重试".
     static ViewStateView *error(const std::optional<ViewStateError> &error, std::function<void()> onRetry,
                                 QWidget *parent = nullptr);
+    // With `onRetry`, the outlined button "刷新" loads again: an empty list is never a dead end.
     static ViewStateView *empty(const QString &message = QString(), const QString &image = QString(),
-                                QWidget *parent = nullptr);
+                                QWidget *parent = nullptr, std::function<void()> onRetry = {});
     static ViewStateView *noSearch(QWidget *parent = nullptr);
     static ViewStateView *unAuth(std::function<void()> onLogin, QWidget *parent = nullptr);
 
 private:
     QLabel *title_;
     QPushButton *button_ = nullptr;
-};
-
-// A centred circular progress indicator (stroke 4).
-class ViewStateBusyView : public QWidget {
-    Q_OBJECT
-public:
-    explicit ViewStateBusyView(QWidget *parent = nullptr);
 };

@@ -47,7 +47,7 @@ void BaseModel::setError(const std::exception_ptr &error, const QString &stackTr
 }
 
 void BaseModel::showErrorMessage() {
-    if (!viewStateError_) {
+    if (!viewStateError_ || disposed_) {
         return;
     }
     const QString text = ErrorClassifier::messageToShow(*viewStateError_);

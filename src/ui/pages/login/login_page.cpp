@@ -5,7 +5,7 @@
 #include "net/service/user_service.h"
 #include "ui/components/input_formatter_binding.h"
 #include "ui/components/keyboard_util.h"
-#include "ui/components/ring_indicator.h"
+#include "ui/components/button_progress_indicator.h"
 #include "ui/components/sms_code_btn.h"
 #include "ui/navigation/app_router.h"
 #include "ui/style/theme.h"

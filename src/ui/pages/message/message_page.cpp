@@ -17,8 +17,7 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
     : QWidget(parent), model_(std::make_shared<NoticeListModel>(service)),
       rows_(new ListRowModel<MessageInfo>(model_, &NoticeDelegate::roleData, this)), list_(new RefreshListView()) {
     setObjectName(QStringLiteral("messagePage"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#messagePage { background: #EDEDED; }"));
+    Theme::fillBackground(this, Theme::areaBackground());
 
     auto *header = new QLabel(QStringLiteral("消息"), this);
     header->setObjectName(QStringLiteral("messageHeader"));
@@ -48,14 +47,9 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
                 });
     ViewModelHost::Settings settings;
     settings.onRetry = [this] { reload(); };
-    settings.emptyView = [this](QWidget *parent) {
-        ViewStateView::Settings empty;
-        empty.title = QStringLiteral("暂无通知");
-        empty.image = QStringLiteral("assets/images/暂无通知.svg");
-        empty.buttonText = QStringLiteral("刷新");
-        empty.onPressed = [this] { reload(); };
-        return new ViewStateView(empty, parent);
-    };
+    settings.emptyMessage = QStringLiteral("暂无通知");
+    settings.emptyImage = QStringLiteral("assets/images/暂无通知.svg");
+    settings.emptyRetries = true;
     settings.onModelReady = [weak, unread] {
         unread->updateReadStatus();
         if (auto model = weak.lock()) {
@@ -66,8 +60,7 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
 
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("noticeCard"));
-    card->setAttribute(Qt::WA_StyledBackground, true);
-    card->setStyleSheet(QStringLiteral("#noticeCard { background: white; border-radius: 6px; }"));
+    Theme::fillBackground(card, Qt::white, QStringLiteral("border-radius: 6px;"));
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 8, 0, 8);
     cardLayout->addWidget(host);

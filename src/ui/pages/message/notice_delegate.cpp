@@ -16,7 +16,6 @@ constexpr int top = 10;
 constexpr int bottomGap = 12;  // from the text to the divider
 constexpr int timeColumnWidth = 80;
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-const QColor grey(0x99, 0x99, 0x99);
 
 int wrappedHeight(const QFont &font, int width, const QString &text) {
     if (text.isEmpty()) {
@@ -98,14 +97,14 @@ void NoticeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->drawText(rects.time, Qt::AlignLeft | Qt::AlignVCenter,
                           DateUtil::formatDateStr(*notice.createTime, QStringLiteral("HH:mm:ss")));
         painter->setFont(Theme::font(10));
-        painter->setPen(grey);
+        painter->setPen(Theme::mutedText());
         painter->drawText(rects.date, Qt::AlignLeft | Qt::AlignVCenter,
                           DateUtil::formatDateStr(*notice.createTime, QStringLiteral("yyyy-MM-dd")));
     }
     painter->setFont(Theme::font(12));
     painter->setPen(Theme::brand());
     painter->drawText(rects.title, textFlags, notice.title());
-    painter->setPen(grey);
+    painter->setPen(Theme::mutedText());
     painter->drawText(rects.content, textFlags, notice.contentLine().trimmed());
     if (notice.command == MessageCommand::userJoinApply) {
         const QRect button = detailsButtonRect(row);

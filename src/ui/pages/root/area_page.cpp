@@ -13,13 +13,12 @@
 AreaPage::AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> companies, QWidget *parent)
     : QWidget(parent), companies_(std::move(companies)) {
     setObjectName(QStringLiteral("areaPage"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#areaPage { background: #F7F7F7; }"));
+    Theme::fillBackground(this, Theme::rowHighlight());
 
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("areaHeader"));
-    header->setAttribute(Qt::WA_StyledBackground, true);
-    header->setStyleSheet(QStringLiteral("#areaHeader { background: white; border-bottom: 1px solid #EDEDED; }"));
+    Theme::fillBackground(header, Qt::white,
+                          QStringLiteral("border-bottom: 1px solid %1;").arg(Theme::css(Theme::divider())));
     header->setFixedHeight(56);
     auto *titleLabel = new QLabel(title, header);
     titleLabel->setObjectName(QStringLiteral("areaTitle"));
@@ -33,11 +32,13 @@ AreaPage::AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> com
         auto *chip = organization_ = new QPushButton(header);
         chip->setObjectName(QStringLiteral("organizationChip"));
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(QStringLiteral("QPushButton { color: #333333; background: #F7F7F7; border: none;"
+        chip->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none;"
                                            " border-radius: 14px; padding: 6px 14px; font-size: 13px; }"
-                                           "QPushButton:hover { background: #EFEFEF; }"));
+                                           "QPushButton:hover { background: %3; }")
+                                .arg(Theme::css(Theme::black()), Theme::css(Theme::rowHighlight()),
+                                     Theme::css(Theme::hover())));
         chip->setIcon(QIcon(AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_down.svg"), QSize(14, 14),
-                                              QColor(0x99, 0x99, 0x99), devicePixelRatioF())));
+                                              Theme::mutedText(), devicePixelRatioF())));
         chip->setLayoutDirection(Qt::RightToLeft);
         connect(chip, &QPushButton::clicked, this, [this] { CompanySelectDialog::show(this, *companies_); });
         connect(companies_.get(), &BaseModel::changed, this, &AreaPage::showSelection);
@@ -47,7 +48,7 @@ AreaPage::AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> com
 
     auto *placeholder = new QLabel(title + QStringLiteral("页面建设中"), this);
     placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setStyleSheet(QStringLiteral("color: #BBBBBB; font-size: 14px;"));
+    Theme::styleText(placeholder, 14, Theme::faintText());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,12 +3,11 @@
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 SideBarEntry::SideBarEntry(const QString &label, const QString &icon, std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent), label_(label), onTap_(std::move(onTap)) {
+    : ClickableWidget(parent), label_(label) {
     setObjectName(QStringLiteral("sideBarEntry"));
     icon_ = AppImages::pixmap(QStringLiteral("assets/images/") + icon + QStringLiteral(".svg"), QSize(24, 24),
                               Theme::brand(), devicePixelRatioF());
@@ -16,6 +15,9 @@ SideBarEntry::SideBarEntry(const QString &label, const QString &icon, std::funct
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(label);
+    if (onTap) {
+        connect(this, &ClickableWidget::clicked, this, std::move(onTap));
+    }
 }
 
 void SideBarEntry::setSelected(bool selected) {
@@ -31,10 +33,10 @@ void SideBarEntry::setDot(bool dot) {
 void SideBarEntry::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (selected_ || hasFocus()) {
+    if (selected_ || hasVisibleFocus() || isPressed()) {
         QPainterPath box;
         box.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(box, QColor(0xF8, 0xF8, 0xF8));
+        painter.fillPath(box, Theme::selectedEntry());
     }
     const QPointF iconAt((width() - 24) / 2.0, 10);
     painter.drawPixmap(iconAt, icon_);
@@ -46,18 +48,4 @@ void SideBarEntry::paintEvent(QPaintEvent *) {
         painter.setBrush(Qt::red);
         painter.drawEllipse(QPointF(iconAt.x() + 24 + 2, iconAt.y() + 2), 4, 4);
     }
-}
-
-void SideBarEntry::mouseReleaseEvent(QMouseEvent *) {
-    if (onTap_) {
-        onTap_();
-    }
-}
-
-void SideBarEntry::keyPressEvent(QKeyEvent *event) {
-    if (onTap_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
-        onTap_();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

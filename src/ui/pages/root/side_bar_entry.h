@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/components/clickable_widget.h"
 
 #include <functional>
 
 // One entry of the frame's side bar: the area's icon above its label, filled when selected,
 // with an optional red dot at its top right.
-class SideBarEntry : public QWidget {
+class SideBarEntry : public ClickableWidget {
     Q_OBJECT
 public:
     SideBarEntry(const QString &label, const QString &icon, std::function<void()> onTap, QWidget *parent = nullptr);
@@ -21,13 +21,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString label_;
     QPixmap icon_;
-    std::function<void()> onTap_;
     bool selected_ = false;
     bool dot_ = false;
 };

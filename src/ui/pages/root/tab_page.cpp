@@ -128,8 +128,7 @@ TabPage *TabPage::create() {
 QWidget *TabPage::buildSideBar() {
     auto *bar = new QWidget();
     bar->setObjectName(QStringLiteral("sideBar"));
-    bar->setAttribute(Qt::WA_StyledBackground, true);
-    bar->setStyleSheet(QStringLiteral("#sideBar { background: white; border-right: 1px solid #EDEDED; }"));
+    Theme::fillBackground(bar, Qt::white, QStringLiteral("border-right: 1px solid %1;").arg(Theme::css(Theme::divider())));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(15, 35, 15, 15);
     column->setSpacing(15);

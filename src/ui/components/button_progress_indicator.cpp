@@ -1,0 +1,3 @@
+#include "ui/components/button_progress_indicator.h"
+
+ButtonProgressIndicator::ButtonProgressIndicator(QWidget *parent) : RingIndicator(Qt::white, 2, 24, parent) {}
