@@ -267,7 +267,9 @@ private Q_SLOTS:
         auto model = std::make_shared<BaseModel>();
         int retries = 0;
         auto *content = new QLabel(QStringLiteral("内容"));
-        auto host = std::make_unique<ViewModelHost>(model, content, ViewModelHost::Settings{{}, [&retries] { ++retries; }, {}});
+        ViewModelHost::Settings settings;
+        settings.onRetry = [&retries] { ++retries; };
+        auto host = std::make_unique<ViewModelHost>(model, content, settings);
         host->show();
         QCOMPARE(host->currentWidget(), content);
         model->setBusy();
@@ -280,10 +282,29 @@ private Q_SLOTS:
         QCOMPARE(retries, 1);
         model->setEmpty();
         QCOMPARE(qobject_cast<ViewStateView *>(host->currentWidget())->title(), QStringLiteral("暂无数据"));
+        QVERIFY(!qobject_cast<ViewStateView *>(host->currentWidget())->button());  // no reload unless asked
         model->setIdle();
         QCOMPARE(host->currentWidget(), content);
         host.reset();
         QVERIFY(model->disposed());
+    }
+
+    void emptyViewReloadsWhereThePageAsks() {
+        auto model = std::make_shared<BaseModel>();
+        int retries = 0;
+        ViewModelHost::Settings settings;
+        settings.onRetry = [&retries] { ++retries; };
+        settings.emptyMessage = QStringLiteral("暂无通知");
+        settings.emptyRetries = true;
+        ViewModelHost host(model, new QLabel(), settings);
+        host.show();
+        model->setEmpty();
+        auto *empty = qobject_cast<ViewStateView *>(host.currentWidget());
+        QVERIFY(empty && empty->button());
+        QCOMPARE(empty->title(), QStringLiteral("暂无通知"));
+        QCOMPARE(empty->button()->text(), QStringLiteral("刷新"));
+        QTest::mouseClick(empty->button(), Qt::LeftButton);
+        QCOMPARE(retries, 1);
     }
 
     void errorViewWithoutErrorIsTheGenericOne() {

@@ -4,6 +4,7 @@
 #include "view_model/view_state/error_classifier.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 #include <stdexcept>
@@ -76,6 +77,19 @@ private Q_SLOTS:
         model->showErrorMessage();
         QVERIFY(feedback.shown.isEmpty());  // on the next turn of the event loop
         QTRY_COMPARE(feedback.shown, QStringList{QStringLiteral("toast:网络连接异常,请检查网络或稍后重试")});
+    }
+
+    // A closed page's model (its request ended as cancelled) tells nobody.
+    void aDisposedModelShowsNoErrorMessage() {
+        RecordingFeedback feedback;
+        auto model = std::make_shared<BaseModel>();
+        model->setError(failure(HttpError::timeout(HttpError::Kind::receiveTimeout, 10000)));
+        model->dispose();
+        model->showErrorMessage();
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });  // queued after any toast
+        QTRY_VERIFY(turned);
+        QVERIFY(feedback.shown.isEmpty());
     }
 
     // A page rebuilds its error view while the model notifies: the classified error must be
