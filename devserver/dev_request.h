@@ -17,6 +17,7 @@ struct DevRequest {
     bool hasAuthorization = false;
     QByteArray version;
     QByteArray platform;
+    QString origin;  // "http://host:port" as the client addressed the server
     QString userId;  // set for signed-in endpoints once the token was checked
 
     QString param(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }

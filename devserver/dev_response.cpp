@@ -17,6 +17,8 @@ QByteArray reasonPhrase(int status) {
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 413:
+        return "Payload Too Large";
     case 426:
         return "Upgrade Required";
     case 429:
@@ -59,6 +61,8 @@ DevResponse DevResponse::raw(int status, QByteArray contentType, QByteArray body
 }
 
 DevResponse DevResponse::notFound() { return envelope(404, 404, QStringLiteral("接口不存在"), QJsonValue()); }
+
+DevResponse DevResponse::tooLarge() { return envelope(413, 413, QStringLiteral("文件过大"), QJsonValue()); }
 
 QByteArray DevResponse::head() const {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\nContent-Type: " +

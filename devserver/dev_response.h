@@ -20,6 +20,8 @@ struct DevResponse {
     static DevResponse unauthorized();
     static DevResponse raw(int status, QByteArray contentType, QByteArray body);
     static DevResponse notFound();
+    // 413 for a body over the devserver's size limit.
+    static DevResponse tooLarge();
 
     QByteArray serialize() const;
     QByteArray head() const;

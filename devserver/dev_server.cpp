@@ -1,6 +1,7 @@
 #include "dev_server.h"
 
 #include "routes/dev_routes.h"
+#include "routes/file_routes.h"
 #include "routes/message_routes.h"
 #include "routes/organization_routes.h"
 #include "routes/session_routes.h"
@@ -15,8 +16,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 DevServer::DevServer(DevStores &stores, Options options, QObject *parent)
-    : QAbstractHttpServer(parent), stores_(stores), broker_(stores.sessions, options.heartBeatMs) {
+    : QAbstractHttpServer(parent), stores_(stores), broker_(stores.sessions, options.heartBeatMs),
+      converter_(options.converterCommand, options.converterTimeoutMs), maxUploadBytes_(options.maxUploadBytes) {
     installRoutes(options);
 }
 
@@ -30,6 +34,7 @@ void DevServer::installRoutes(const Options &options) {
     OrganizationRoutes::install(router_, stores_.organizations, stores_.sessions);
     VersionRoutes::install(router_, stores_.versions);
     MessageRoutes::install(router_, stores_.messages);
+    FileRoutes::install(router_, stores_.files, converter_);
     // The socket path without an upgrade: a plain request gets told what to do instead of waiting.
     router_.add("GET", belowApi(QLatin1String(socketPath)), DevRouter::Access::open, [](const DevRequest &) {
         DevResponse response =
@@ -48,6 +53,7 @@ quint16 DevServer::serve(const QHostAddress &address, quint16 port) {
         delete gate;
         return 0;
     }
+    gate->refuseBodiesOver(maxUploadBytes_, &DevServer::refuseTooLarge);
     bind(gate);
     return gate->serverPort();
 }
@@ -68,6 +74,7 @@ DevRequest DevServer::toDevRequest(const QHttpServerRequest &request) const {
         }
     }
     devRequest.path = belowApi(request.url().path());
+    devRequest.origin = request.url().toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
     devRequest.query = request.query();
     devRequest.body = request.body();
     devRequest.contentType = request.value("content-type");
@@ -90,6 +97,10 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     const QString path = request.url().path();
     if (!isApiPath(path)) {
         write(socket, StaticPages::answer(path), Fault::Body::normal);
+        return true;
+    }
+    if (request.body().size() > maxUploadBytes_) {
+        write(socket, DevResponse::tooLarge(), Fault::Body::normal);
         return true;
     }
     DevRequest devRequest = toDevRequest(request);
@@ -210,6 +221,23 @@ void DevServer::continueUpgrade(QTcpSocket *socket, const QString &path, const F
     } else if (socket->state() == QAbstractSocket::ConnectedState) {
         socket->disconnectFromHost();
     }
+}
+
+// Answers at once and reads the rest of the request without keeping it: closing while the client still
+// sends would reset the connection before it reads the answer.
+void DevServer::refuseTooLarge(QTcpSocket *socket, qint64 headBytes, qint64 bodyBytes) {
+    DevResponse response = DevResponse::tooLarge();
+    response.headers.append(qMakePair(QByteArray("Connection"), QByteArray("close")));
+    socket->write(response.serialize());
+    auto remaining = std::make_shared<qint64>(headBytes + bodyBytes);
+    const auto discard = [socket, remaining] {
+        *remaining -= socket->skip(socket->bytesAvailable());
+        if (*remaining <= 0) {
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::readyRead, socket, discard);
+    discard();
 }
 
 // Like a proxy that keeps an answered connection: whatever else arrives is read and dropped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dev_router.h"
+#include "document_converter.h"
 #include "fault_injector.h"
 #include "record_log.h"
 #include "stomp_broker.h"
@@ -20,6 +21,10 @@ public:
     struct Options {
         bool devEndpoints = false;
         int heartBeatMs = 5000;
+        qint64 maxUploadBytes = 50 * 1024 * 1024;
+        // The Word-to-PDF command (see DocumentConverter); empty: no converter.
+        QStringList converterCommand;
+        int converterTimeoutMs = 60000;
     };
 
     DevServer(DevStores &stores, Options options, QObject *parent = nullptr);
@@ -50,10 +55,13 @@ private:
     void onUpgrade(QTcpSocket *socket, const QUrl &target);
     void continueUpgrade(QTcpSocket *socket, const QString &path, const Fault &fault);
     static void holdOpen(QTcpSocket *socket);
+    static void refuseTooLarge(QTcpSocket *socket, qint64 headBytes, qint64 bodyBytes);
 
     DevStores &stores_;
     DevRouter router_;
     FaultInjector faults_;
     RecordLog requests_;
     StompBroker broker_;
+    DocumentConverter converter_;
+    qint64 maxUploadBytes_;
 };

@@ -3,14 +3,18 @@
 #include "storage/dev_stores.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
-    QCoreApplication application(argc, argv);
+    // Painting the demo pictures needs a GUI application, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("chenglan-devserver"));
 
     QCommandLineParser parser;
@@ -33,7 +37,19 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption heartBeatOption(QStringLiteral("heartbeat-ms"),
                                              QStringLiteral("STOMP heart-beat interval of the broker (0: none)."),
                                              QStringLiteral("ms"), QStringLiteral("5000"));
-    parser.addOptions({portOption, dataOption, reseedOption, faultOption, devOption, addressFileOption, heartBeatOption});
+    const QCommandLineOption maxUploadOption(QStringLiteral("max-upload-mb"),
+                                             QStringLiteral("Largest request body accepted, in MB."),
+                                             QStringLiteral("mb"), QStringLiteral("50"));
+    const QCommandLineOption converterOption(
+        QStringLiteral("converter"),
+        QStringLiteral("Word-to-PDF command with {input} and {outdir}; empty for none (default: LibreOffice's"
+                       " soffice when it is on the PATH)."),
+        QStringLiteral("command"));
+    const QCommandLineOption converterTimeoutOption(QStringLiteral("converter-timeout-ms"),
+                                                    QStringLiteral("Time limit of one conversion."),
+                                                    QStringLiteral("ms"), QStringLiteral("60000"));
+    parser.addOptions({portOption, dataOption, reseedOption, faultOption, devOption, addressFileOption, heartBeatOption,
+                       maxUploadOption, converterOption, converterTimeoutOption});
     parser.process(application);
 
     DevDatabase database;
@@ -44,7 +60,18 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    DevServer server(stores, DevServer::Options{parser.isSet(devOption), parser.value(heartBeatOption).toInt()});
+    const qint64 maxUploadMb = parser.value(maxUploadOption).toLongLong();
+    if (maxUploadMb <= 0 || maxUploadMb > 4096) {
+        std::fprintf(stderr, "devserver: --max-upload-mb must lie in 1…4096\n");
+        return 1;
+    }
+    const DevServer::Options options{
+        parser.isSet(devOption), parser.value(heartBeatOption).toInt(),
+        maxUploadMb * 1024 * 1024,
+        DocumentConverter::commandFrom(parser.isSet(converterOption) ? std::optional(parser.value(converterOption))
+                                                                     : std::nullopt),
+        parser.value(converterTimeoutOption).toInt()};
+    DevServer server(stores, options);
     for (const QString &rule : parser.values(faultOption)) {
         if (!server.faults().addFromText(rule)) {
             std::fprintf(stderr, "devserver: bad fault \"%s\"\n", qPrintable(rule));
@@ -66,5 +93,5 @@ int main(int argc, char *argv[]) {
             file.write(baseUrl.toUtf8());
         }
     }
-    return QCoreApplication::exec();
+    return QGuiApplication::exec();
 }

@@ -5,6 +5,11 @@
 UpgradeGate::UpgradeGate(UpgradeHandler onUpgrade, QObject *parent)
     : QTcpServer(parent), onUpgrade_(std::move(onUpgrade)) {}
 
+void UpgradeGate::refuseBodiesOver(qint64 maxBytes, TooLargeHandler onTooLarge) {
+    maxBodyBytes_ = maxBytes;
+    onTooLarge_ = std::move(onTooLarge);
+}
+
 void UpgradeGate::incomingConnection(qintptr descriptor) {
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
@@ -22,6 +27,11 @@ void UpgradeGate::inspect(QTcpSocket *socket) {
         return;  // the head is not complete yet
     }
     socket->disconnect(this);
+    const qint64 bodyBytes = headEnd < 0 ? 0 : contentLength(bytes.left(headEnd));
+    if (onTooLarge_ && bodyBytes > maxBodyBytes_) {
+        onTooLarge_(socket, headEnd + 4, bodyBytes);
+        return;
+    }
     const QUrl target = headEnd < 0 ? QUrl() : upgradeTarget(bytes.left(headEnd));
     if (target.isValid()) {
         onUpgrade_(socket, target);
@@ -36,6 +46,16 @@ void UpgradeGate::passOn(QTcpSocket *socket) {
     Q_EMIT newConnection();
     // The bytes already waiting were announced before the HTTP server listened for them.
     Q_EMIT socket->readyRead();
+}
+
+qint64 UpgradeGate::contentLength(const QByteArray &head) {
+    for (const QByteArray &line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length") {
+            return line.mid(colon + 1).trimmed().toLongLong();
+        }
+    }
+    return 0;
 }
 
 QUrl UpgradeGate::upgradeTarget(const QByteArray &head) {

@@ -8,6 +8,7 @@
 
 bool DevDatabase::open(const QString &dataDirectory, bool reseed, QString *problem) {
     QDir().mkpath(dataDirectory);
+    directory_ = dataDirectory;
     const QString file = QDir(dataDirectory).filePath(QStringLiteral("devserver.sqlite"));
     if (reseed) {
         QFile::remove(file);

@@ -19,6 +19,8 @@ public:
     bool open(const QString &dataDirectory, bool reseed, QString *problem);
     // True when this start created the file (it then needs the demo data).
     bool isNew() const { return new_; }
+    // The data directory given to open(); stores keep their files below it.
+    QString directory() const { return directory_; }
     QSqlDatabase connection() const { return db_; }
     QSqlQuery query() const;
     QString lastError() const;
@@ -36,5 +38,6 @@ public:
 
 private:
     QSqlDatabase db_;
+    QString directory_;
     bool new_ = false;
 };

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 DevStores::DevStores(DevDatabase &database)
-    : sessions(database), organizations(database), messages(database), versions(database), database_(database) {}
+    : sessions(database), organizations(database), messages(database), versions(database), files(database),
+      database_(database) {}
 
 bool DevStores::prepare(QString *problem) {
     const bool ready = createSchemas() && (!database_.isNew() || database_.inTransaction([this] { return seed(); }));
@@ -15,7 +16,7 @@ bool DevStores::prepare(QString *problem) {
     return ready;
 }
 
-QList<AreaStore *> DevStores::areas() { return {&sessions, &organizations, &messages, &versions}; }
+QList<AreaStore *> DevStores::areas() { return {&sessions, &organizations, &messages, &versions, &files}; }
 
 bool DevStores::createSchemas() {
     const QList<AreaStore *> all = areas();

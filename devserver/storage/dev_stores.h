@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/file_store.h"
 #include "storage/message_store.h"
 #include "storage/organization_store.h"
 #include "storage/session_store.h"
@@ -22,6 +23,7 @@ public:
     OrganizationStore organizations;
     MessageStore messages;
     VersionStore versions;
+    FileStore files;
 
 private:
     QList<AreaStore *> areas();

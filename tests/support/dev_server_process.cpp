@@ -9,6 +9,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 bool anyMatches(const QJsonArray &records, const std::function<bool(const QJsonObject &)> &matches) {
@@ -23,6 +28,15 @@ bool anyMatches(const QJsonArray &records, const std::function<bool(const QJsonO
 }  // namespace
 
 QJsonObject DevServerProcess::Reply::envelope() const { return QJsonDocument::fromJson(body).object(); }
+
+QByteArray DevServerProcess::Reply::header(const QByteArray &name) const {
+    for (const auto &[headerName, value] : headers) {
+        if (headerName.compare(name, Qt::CaseInsensitive) == 0) {
+            return value;
+        }
+    }
+    return {};
+}
 
 DevServerProcess::DevServerProcess() {
     QObject::connect(&process_, &QProcess::readyReadStandardError, &process_, [this] { passOnErrorOutput(); });
@@ -42,6 +56,10 @@ bool DevServerProcess::start(const QStringList &extraArguments) {
     process_.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
                                       dataDir_.path(), QStringLiteral("--dev-endpoints")} +
                           extraArguments);
+#ifdef Q_OS_LINUX
+    // A test that aborts (a failed assertion under a sanitizer) takes its devserver with it.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     process_.start();
     if (!process_.waitForStarted(5000)) {
         return false;
@@ -78,6 +96,7 @@ DevServerProcess::Reply DevServerProcess::send(const QByteArray &method, const Q
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.body = reply->isOpen() ? reply->readAll() : QByteArray();
+    answer.headers = reply->rawHeaderPairs();
     reply->deleteLater();
     return answer;
 }

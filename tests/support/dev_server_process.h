@@ -19,8 +19,11 @@ public:
         int status = 0;
         QByteArray contentType;
         QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;  // as received
 
         QJsonObject envelope() const;
+        // The value of a response header (the name in any case), empty when absent.
+        QByteArray header(const QByteArray &name) const;
     };
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
@@ -29,6 +32,8 @@ public:
 
     bool start(const QStringList &extraArguments = {});
     QString baseUrl() const { return baseUrl_; }
+    // The devserver's data directory (its database and stored files).
+    QString dataDirectory() const { return dataDir_.path(); }
 
     // Any request to any address, waiting at most `timeoutMs` for its answer.
     Reply send(const QByteArray &method, const QUrl &url, const QByteArray &body = {}, const Headers &headers = {},

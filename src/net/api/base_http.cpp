@@ -1,13 +1,17 @@
 #include "net/api/base_http.h"
 
 #include "net/api/json_decoder.h"
+#include "net/api/multipart_header.h"
 #include "net/api/request_timer.h"
+#include "net/api/url_origin.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -22,30 +26,56 @@ QByteArray encodeJson(const QJsonValue &value) {
     return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
 }
 
-QHttpMultiPart *buildMultipart(const MultipartForm &form) {
-    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+QHttpPart filePart(const FormFile &file, QHttpMultiPart *multipart) {
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", MultipartHeader::contentDisposition(file.field, file.fileName));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+    if (file.filePath.isEmpty()) {
+        part.setBody(file.bytes);
+        return part;
+    }
+    // Streamed from the disk as it is sent, never read into memory as a whole.
+    auto *device = new QFile(file.filePath, multipart);
+    if (!device->open(QIODevice::ReadOnly)) {
+        throw HttpError::otherError(QStringLiteral("FileSystemException: cannot read ") + file.filePath);
+    }
+    part.setBodyDevice(device);
+    return part;
+}
+
+// Throws HttpError when a file of the form cannot be read.
+std::unique_ptr<QHttpMultiPart> buildMultipart(const MultipartForm &form) {
+    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     for (const auto &[name, value] : form.fields) {
         QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setRawHeader("Content-Disposition", MultipartHeader::contentDisposition(name));
         part.setBody(value.toUtf8());
         multipart->append(part);
     }
     for (const FormFile &file : form.files) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.field, file.fileName));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
-        if (file.filePath.isEmpty()) {
-            part.setBody(file.bytes);
-        } else {
-            auto *device = new QFile(file.filePath, multipart);
-            device->open(QIODevice::ReadOnly);
-            part.setBodyDevice(device);
-        }
-        multipart->append(part);
+        multipart->append(filePart(file, multipart.get()));
     }
     return multipart;
+}
+
+void applyCacheUse(QNetworkRequest &networkRequest, HttpRequest::CacheUse use, QAbstractNetworkCache *cache) {
+    QNetworkRequest::CacheLoadControl load = QNetworkRequest::PreferNetwork;
+    switch (use) {
+    case HttpRequest::CacheUse::none:
+        load = QNetworkRequest::AlwaysNetwork;
+        networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        break;
+    case HttpRequest::CacheUse::byHeaders:
+        break;
+    case HttpRequest::CacheUse::preferCache:
+        // Qt's PreferCache still asks the server again for a copy without freshness headers;
+        // a copy that is there is what we want, whatever its age.
+        if (cache && cache->metaData(networkRequest.url()).isValid()) {
+            load = QNetworkRequest::AlwaysCache;
+        }
+        break;
+    }
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, load);
 }
 
 bool isNetworkFailure(QNetworkReply::NetworkError error) {
@@ -107,8 +137,23 @@ TimeLimits BaseHttp::effectiveLimits(const TimeLimits &own) const {
                       own.receiveMs ? own.receiveMs : limits_.receiveMs};
 }
 
+void BaseHttp::enableDiskCache(const QString &directory, qint64 maxBytes) {
+    auto *cache = new QNetworkDiskCache(&network_);
+    cache->setCacheDirectory(directory);
+    cache->setMaximumCacheSize(maxBytes);
+    network_.setCache(cache);
+}
+
+// Clearing the application's cache removes the cache's folder; the cache would not store again.
+void BaseHttp::restoreDiskCacheFolder() {
+    auto *cache = qobject_cast<QNetworkDiskCache *>(network_.cache());
+    if (cache && !QFileInfo::exists(cache->cacheDirectory())) {
+        cache->setCacheDirectory(cache->cacheDirectory());
+    }
+}
+
 QUrl BaseHttp::urlFor(const HttpRequest &request) const {
-    QUrl url(baseUrl_ + request.path);
+    QUrl url = request.url.isEmpty() ? QUrl(baseUrl_ + request.path) : request.url;
     if (!request.query.isEmpty()) {
         QByteArray query;
         for (const auto &[key, value] : request.query) {
@@ -124,18 +169,29 @@ QUrl BaseHttp::urlFor(const HttpRequest &request) const {
 
 QNetworkReply *BaseHttp::start(const HttpRequest &request) {
     QNetworkRequest networkRequest(urlFor(request));
+    // The interceptors stamp every request; the token must still never leave the API's origin.
+    const bool ownOrigin = request.url.isEmpty() || UrlOrigin::same(request.url, QUrl(baseUrl_));
     for (const auto &[name, value] : request.headers) {
-        networkRequest.setRawHeader(name, value);
+        if (ownOrigin || name.compare("Authorization", Qt::CaseInsensitive) != 0) {
+            networkRequest.setRawHeader(name, value);
+        }
     }
+    if (request.cacheUse != HttpRequest::CacheUse::none) {
+        restoreDiskCacheFolder();
+    }
+    applyCacheUse(networkRequest, request.cacheUse, network_.cache());
     if (request.form) {
-        QHttpMultiPart *multipart = buildMultipart(*request.form);
-        QNetworkReply *reply = network_.sendCustomRequest(networkRequest, request.method, multipart);
-        multipart->setParent(reply);
+        std::unique_ptr<QHttpMultiPart> multipart = buildMultipart(*request.form);
+        QNetworkReply *reply = network_.sendCustomRequest(networkRequest, request.method, multipart.get());
+        multipart.release()->setParent(reply);
         return reply;
     }
     if (request.jsonBody) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
         return network_.sendCustomRequest(networkRequest, request.method, encodeJson(*request.jsonBody));
+    }
+    if (request.cacheUse != HttpRequest::CacheUse::none && request.method == "GET") {
+        return network_.get(networkRequest);  // Qt's cache serves plain GET operations only
     }
     // Without an upload device, so that Qt reports the request as sent once it is written.
     return network_.sendCustomRequest(networkRequest, request.method, static_cast<QIODevice *>(nullptr));
@@ -152,8 +208,13 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { unanswered_.remove(reply); });
     auto *timer = new RequestTimer(reply, effectiveLimits(request.limits), request.hasBody());
     if (request.onSendProgress) {
+        // Qt reports (0, 0) once more after the last byte; the caller has seen the upload complete.
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
-                         [progress = request.onSendProgress](qint64 sent, qint64 total) { progress(sent, total); });
+                         [progress = request.onSendProgress](qint64 sent, qint64 total) {
+                             if (sent != 0 || total != 0) {
+                                 progress(sent, total);
+                             }
+                         });
     }
 
     co_await reply;

@@ -32,6 +32,8 @@ public:
     QCoro::Task<HttpResponse> postJson(QString path, QJsonValue body);
 
     QString baseUrl() const { return baseUrl_; }
+    // Keeps answers in `directory`, up to `maxBytes`, for the requests that ask for the cache.
+    void enableDiskCache(const QString &directory, qint64 maxBytes);
 
     // The limits that apply to a request: its own, else the client's.
     TimeLimits effectiveLimits(const TimeLimits &own) const;
@@ -51,6 +53,7 @@ private:
     class InFlight;
 
     QNetworkReply *start(const HttpRequest &request);
+    void restoreDiskCacheFolder();
     QCoro::Task<HttpResponse> readResponse(QNetworkReply *reply, const HttpRequest &request);
     HttpError failureOf(QNetworkReply *reply) const;
     void reportError(const HttpError &error) const;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -33,9 +34,13 @@ struct MultipartForm {
 // A request as services describe it; paths are relative to the client's base URL.
 struct HttpRequest {
     enum class ResponseType { json, bytes };
+    // How the client's disk cache serves the request: not at all (the default), by the response's
+    // cache headers, or from a cached copy whenever there is one (for content that never changes).
+    enum class CacheUse { none, byHeaders, preferCache };
 
     QByteArray method = "GET";
     QString path;
+    QUrl url;  // an absolute address instead of the base URL and `path`, for pictures from anywhere
     QList<QPair<QString, QString>> query;
     std::optional<QJsonValue> jsonBody;
     std::optional<MultipartForm> form;
@@ -43,6 +48,7 @@ struct HttpRequest {
     ResponseType responseType = ResponseType::json;
     TimeLimits limits;  // each limit given here replaces the client's own
     std::function<void(qint64 sent, qint64 total)> onSendProgress;
+    CacheUse cacheUse = CacheUse::none;
 
     static HttpRequest to(QByteArray method, QString path, QList<QPair<QString, QString>> query = {});
     bool hasBody() const { return jsonBody.has_value() || form.has_value(); }

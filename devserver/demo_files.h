@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+// The demo attachments the devserver starts with, drawn by us: pictures as PNG, documents as PDF.
+// Needs a QGuiApplication (fonts and painting).
+class DemoFiles {
+public:
+    // A bank transfer receipt for a repayment.
+    static QByteArray repaymentReceiptPng();
+    // A placeholder card in the layout of an identity card, portrait side.
+    static QByteArray idCardFrontPng();
+    // A one-page repayment agreement.
+    static QByteArray repaymentAgreementPdf();
+    // A short notice of the mediation result.
+    static QByteArray mediationNoticePdf();
+};
