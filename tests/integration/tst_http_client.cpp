@@ -296,6 +296,22 @@ private Q_SLOTS:
         QCOMPARE(logouts_.first(), argument);
     }
 
+    // A picture host that answers 401 says nothing about our session.
+    void unauthorizedFromAnotherHostIsNoLogout() {
+        const QString path = QStringLiteral("/user-service/employeeI/getEmployeeInfo");
+        answerWith(path, {{QStringLiteral("status"), 401}, {QStringLiteral("body"), QStringLiteral("plain")}});
+        // The same server under another name is another origin.
+        QString otherName = fixture_.baseUrl();
+        otherName.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        ApiClient client(otherName);
+        HttpRequest request = HttpRequest::to("GET", QString());
+        request.url = QUrl(fixture_.baseUrl() + path);
+        const auto error = failureOf(client.send(request));
+        QVERIFY(error);
+        QCOMPARE(error->statusCode(), std::optional<int>(401));
+        QVERIFY(logouts_.isEmpty());
+    }
+
     void serverErrorIsABadResponseWithoutLogout() {
         answerWith(QStringLiteral("/order-service/x"), {{QStringLiteral("status"), 502}});
         const auto error = failureOf(client_->get(QStringLiteral("/order-service/x")));

@@ -170,7 +170,7 @@ QUrl BaseHttp::urlFor(const HttpRequest &request) const {
 QNetworkReply *BaseHttp::start(const HttpRequest &request) {
     QNetworkRequest networkRequest(urlFor(request));
     // The interceptors stamp every request; the token must still never leave the API's origin.
-    const bool ownOrigin = request.url.isEmpty() || UrlOrigin::same(request.url, QUrl(baseUrl_));
+    const bool ownOrigin = isOwnOrigin(request);
     for (const auto &[name, value] : request.headers) {
         if (ownOrigin || name.compare("Authorization", Qt::CaseInsensitive) != 0) {
             networkRequest.setRawHeader(name, value);
@@ -221,7 +221,7 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
 
     if (timer->firedKind()) {
         const HttpError error = HttpError::timeout(*timer->firedKind(), timer->firedLimitMs());
-        reportError(error);
+        reportError(request, error);
         throw error;
     }
     HttpResponse response = co_await readResponse(reply, request);
@@ -231,7 +231,7 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
         }
     } catch (const NotSuccessException &exception) {
         const HttpError error = HttpError::notSuccess(exception);
-        reportError(error);
+        reportError(request, error);
         throw error;
     }
     co_return response;
@@ -247,7 +247,7 @@ QCoro::Task<HttpResponse> BaseHttp::readResponse(QNetworkReply *reply, const Htt
     const bool statusError = response.statusCode != 0 && !accepted;
     if (!statusError && reply->error() != QNetworkReply::NoError) {
         const HttpError error = failureOf(reply);
-        reportError(error);
+        reportError(request, error);
         throw error;
     }
 
@@ -264,13 +264,13 @@ QCoro::Task<HttpResponse> BaseHttp::readResponse(QNetworkReply *reply, const Htt
             response.data = decoded.value;
         } else if (!statusError) {
             const HttpError error = HttpError::otherError(QStringLiteral("FormatException: ") + decoded.problem);
-            reportError(error);
+            reportError(request, error);
             throw error;
         }
     }
     if (statusError) {
         const HttpError error = HttpError::badResponse(response.statusCode, response.bytes, response.data);
-        reportError(error);
+        reportError(request, error);
         throw error;
     }
     co_return response;
@@ -287,7 +287,15 @@ HttpError BaseHttp::failureOf(QNetworkReply *reply) const {
     return HttpError::otherError(reply->errorString());
 }
 
-void BaseHttp::reportError(const HttpError &error) const {
+bool BaseHttp::isOwnOrigin(const HttpRequest &request) const {
+    return request.url.isEmpty() || UrlOrigin::same(request.url, QUrl(baseUrl_));
+}
+
+// Another host's answers are none of the interceptors' business: its 401 is not our session's.
+void BaseHttp::reportError(const HttpRequest &request, const HttpError &error) const {
+    if (!isOwnOrigin(request)) {
+        return;
+    }
     for (const auto &interceptor : interceptors_) {
         interceptor->onError(error);
     }

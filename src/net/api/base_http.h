@@ -56,7 +56,8 @@ private:
     void restoreDiskCacheFolder();
     QCoro::Task<HttpResponse> readResponse(QNetworkReply *reply, const HttpRequest &request);
     HttpError failureOf(QNetworkReply *reply) const;
-    void reportError(const HttpError &error) const;
+    bool isOwnOrigin(const HttpRequest &request) const;
+    void reportError(const HttpRequest &request, const HttpError &error) const;
 
     QString baseUrl_;
     TimeLimits limits_;
