@@ -1,4 +1,7 @@
 // Any JSON the backend might send decodes into records or fails with DecodeError, never worse.
+#include "model/entity/file/common_annex.h"
+#include "model/entity/file/doc_ocr_info.h"
+#include "model/entity/file/file_upload_info.h"
 #include "model/entity/organization/company.h"
 #include "model/entity/message/message_info.h"
 #include "model/entity/session/user_info.h"
@@ -30,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         notice.contentLine();
     });
     tryDecode([&] { MessageInfoResponse::fromJson(object); });
+    tryDecode([&] { FileUploadInfo::fromJson(object).toJson(); });
+    tryDecode([&] { CommonAnnex::fromJson(object).toFileUploadInfo().toJson(); });
+    tryDecode([&] { DocOcrInfo::fromJson(object); });
     ResponseData::read(object);
     return 0;
 }
