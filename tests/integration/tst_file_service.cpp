@@ -4,6 +4,7 @@
 #include "net/api/file_client.h"
 #include "net/service/file_service.h"
 #include "support/dev_server_fixture.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 #include "util/file_util.h"
 
@@ -105,14 +106,6 @@ private:
     QByteArray response_;
 };
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(content);
-    }
-    return path;
-}
 
 // The headers of each part of a multipart body, in order.
 QList<QByteArray> partHeaders(const RawRequest &request) {
@@ -167,7 +160,7 @@ private Q_SLOTS:
 
     void uploadStreamsTheFileAsOnePart() {
         const QByteArray content(300 * 1024, 'u');
-        const QString path = writeFile(files_, QStringLiteral("凭证.pdf"), content);
+        const QString path = writeTestFile(files_, QStringLiteral("凭证.pdf"), content);
         server_->answerJson(
             QJsonObject{{QStringLiteral("id"), QStringLiteral("f9")}, {QStringLiteral("fileSize"), "307200"}});
         QList<QPair<qint64, qint64>> progress;
@@ -192,7 +185,7 @@ private Q_SLOTS:
 
     // A name the user's file system allows must not end the header line or the parameter.
     void uploadNameCannotBreakThePartHeader() {
-        const QString path = writeFile(files_, QStringLiteral("a\"\r\nX-Injected: 1.png"), "x");
+        const QString path = writeTestFile(files_, QStringLiteral("a\"\r\nX-Injected: 1.png"), "x");
         QVERIFY(QFile::exists(path));
         server_->answerJson(QJsonObject{{QStringLiteral("fileId"), QStringLiteral("f1")}});
         TestAwait::waitFor(service_->upload(path));
@@ -219,7 +212,7 @@ private Q_SLOTS:
     void multiUploadSendsEveryFileUnderFiles() {
         QStringList paths;
         for (int i = 0; i < 3; ++i) {
-            paths.append(writeFile(files_, QStringLiteral("m%1.jpg").arg(i), QByteArray(10, char('a' + i))));
+            paths.append(writeTestFile(files_, QStringLiteral("m%1.jpg").arg(i), QByteArray(10, char('a' + i))));
         }
         QJsonArray data;
         for (int i = 0; i < 3; ++i) {
@@ -238,7 +231,7 @@ private Q_SLOTS:
 
     void multiUploadWithoutAListAnswersNone() {
         server_->answerJson(QJsonObject{{QStringLiteral("fileId"), QStringLiteral("x")}});
-        const QString path = writeFile(files_, QStringLiteral("one.jpg"), "1");
+        const QString path = writeTestFile(files_, QStringLiteral("one.jpg"), "1");
         QVERIFY(TestAwait::waitFor(service_->multiUpload({path})).isEmpty());
     }
 
@@ -284,7 +277,7 @@ private Q_SLOTS:
     void ocrReadsTheRecognisedFields() {
         server_->answerJson(
             QJsonObject{{QStringLiteral("caseNo"), QStringLiteral("C-1")}, {QStringLiteral("amount"), 12.5}});
-        const QString path = writeFile(files_, QStringLiteral("scan.pdf"), "%PDF");
+        const QString path = writeTestFile(files_, QStringLiteral("scan.pdf"), "%PDF");
         const DocOcrInfo info = TestAwait::waitFor(service_->ocrFile(path));
         QCOMPARE(info.caseNo, std::optional<QString>("C-1"));
         QCOMPARE(server_->requests().first().requestLine, QByteArray("POST /api/msg-service/ocr/pdfIdentify HTTP/1.1"));
@@ -363,7 +356,7 @@ private Q_SLOTS:
         FileService &files = FileService::instance();
         const QByteArray content = QByteArray(2 * 1024 * 1024, 'd') + "end";
         const QString name = QStringLiteral("还款凭证 \"终版\".png");
-        const QString path = writeFile(files_, name, content);
+        const QString path = writeTestFile(files_, name, content);
         QList<QPair<qint64, qint64>> progress;
         const FileUploadInfo info = TestAwait::waitFor(files.upload(path, [&progress](qint64 sent, qint64 total) {
             progress.append({sent, total});
@@ -395,7 +388,7 @@ private Q_SLOTS:
         QStringList paths;
         for (int i = 0; i < 3; ++i) {
             paths.append(
-                writeFile(files_, QStringLiteral("第%1页.jpg").arg(i + 1), QByteArray(1000 + i, char('a' + i))));
+                writeTestFile(files_, QStringLiteral("第%1页.jpg").arg(i + 1), QByteArray(1000 + i, char('a' + i))));
         }
         const QList<FileUploadInfo> infos = TestAwait::waitFor(FileService::instance().multiUpload(paths));
         QCOMPARE(infos.size(), 3);

@@ -1,5 +1,6 @@
 #include "net/service/file_service.h"
 #include "support/dev_server_fixture.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 #include "ui/components/clickable_widget.h"
 #include "ui/components/file/multi_file_upload_view.h"
@@ -37,14 +38,6 @@ QByteArray pngBytes(QSize size) {
     return bytes;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(content);
-    }
-    return path;
-}
 
 }  // namespace
 
@@ -88,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QSize, pictureSize);
         QFETCH(bool, fetches);
         fixture_.signIn();
-        const QString local = writeFile(files_, QStringLiteral("picture.png"), pngBytes(QSize(30, 20)));
+        const QString local = writeTestFile(files_, QStringLiteral("picture.png"), pngBytes(QSize(30, 20)));
         if (path == QStringLiteral("<local>")) {
             path = local;
         } else if (path == QStringLiteral("<stored>")) {
@@ -138,7 +131,7 @@ private Q_SLOTS:
     void uploadItemReachesTheEndAndReportsTheStoredFile() {
         fixture_.signIn();
         const QByteArray content = pngBytes(QSize(30, 20));
-        UploadItemView item(writeFile(files_, QStringLiteral("凭证.png"), content));
+        UploadItemView item(writeTestFile(files_, QStringLiteral("凭证.png"), content));
         std::optional<FileUploadInfo> reported;
         item.setOnUploaded([&reported](const FileUploadInfo &info) { reported = info; });
         item.show();
@@ -164,7 +157,7 @@ private Q_SLOTS:
     void failedUploadShowsTheCoverAndAClickRetries() {
         fixture_.signIn();
         fixture_.server().setFault(uploadPath, QJsonObject{{QStringLiteral("status"), 500}}, 1);
-        UploadItemView item(writeFile(files_, QStringLiteral("proof.pdf"), QByteArray(2000, 'p')));
+        UploadItemView item(writeTestFile(files_, QStringLiteral("proof.pdf"), QByteArray(2000, 'p')));
         QVERIFY(!item.findChild<MyImageView *>());  // a PDF shows its mark instead of a picture
         QVERIFY(!item.findChild<QLabel *>()->pixmap().isNull());
         int reports = 0;
@@ -226,7 +219,7 @@ private Q_SLOTS:
         int picked = 0;
         control.setFilePicker([this, &picked](QWidget *) {
             ++picked;
-            return writeFile(files_, QStringLiteral("第%1页.png").arg(picked), pngBytes(QSize(10 + picked, 10)));
+            return writeTestFile(files_, QStringLiteral("第%1页.png").arg(picked), pngBytes(QSize(10 + picked, 10)));
         });
         control.resize(300, 200);
         control.show();
@@ -270,9 +263,9 @@ private Q_SLOTS:
         stack.resize(400, 300);
         stack.setVisible(true);
         fixture_.server().setFault(uploadPath, QJsonObject{{QStringLiteral("delayMs"), 1500}}, 1);
-        control->addFile(writeFile(files_, QStringLiteral("a.png"), pngBytes(QSize(8, 8))));
+        control->addFile(writeTestFile(files_, QStringLiteral("a.png"), pngBytes(QSize(8, 8))));
         QVERIFY(fixture_.server().waitForRequest(QStringLiteral("POST"), uploadPath));
-        control->addFile(writeFile(files_, QStringLiteral("b.pdf"), QByteArray(500, 'b')));
+        control->addFile(writeTestFile(files_, QStringLiteral("b.pdf"), QByteArray(500, 'b')));
         QTest::mouseClick(control->items()[1], Qt::LeftButton, {}, QPoint(10, 30));
         QCOMPARE(stack.depth(), 1);  // still uploading
 
