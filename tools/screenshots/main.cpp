@@ -6,6 +6,8 @@
 #include "ui/components/window_feedback.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/dialog/dialog_helper.h"
+#include "ui/components/file/multi_file_upload_view.h"
+#include "ui/components/file/my_image_view.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/company_select_dialog.h"
 #include "ui/navigation/app_router.h"
@@ -36,6 +38,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStringListModel>
@@ -182,6 +187,46 @@ void shootFrame() {
     save(&app.window, QStringLiteral("frame_security_alert"));
 }
 
+// The file widgets against the devserver's stored files: pictures by id, by asset and none;
+// upload items done, failed (a fault on the upload path) and a PDF; the multi-file control.
+void shootFileWidgets() {
+    StorageManager::putObject(StorageKeys::user, signInDemoUser());
+    QTemporaryDir files;
+    QImage picture(QSize(240, 180), QImage::Format_RGB32);
+    picture.fill(QColor(0x6A, 0x9F, 0xD8));
+    const QString photo = files.filePath(QStringLiteral("回单.png"));
+    picture.save(photo);
+    const QString pdf = files.filePath(QStringLiteral("协议.pdf"));
+    QFile(QStringLiteral(":/images/icon_pdf.svg")).copy(pdf);
+
+    QWidget window;
+    window.resize(700, 300);
+    window.setStyleSheet(QStringLiteral("background: white;"));
+    auto *column = new QVBoxLayout(&window);
+    auto *pictures = new QHBoxLayout();
+    for (const QString &path : {QStringLiteral("demo-repayment-receipt"), QStringLiteral("demo-id-card-front"),
+                                QStringLiteral("assets/images/logo.png"), QString(), QStringLiteral("no-such-file")}) {
+        auto *view = new MyImageView(QSize(96, 72), 6);
+        view->setPath(path);
+        pictures->addWidget(view);
+    }
+    pictures->addStretch();
+    column->addLayout(pictures);
+    auto *uploads = new MultiFileUploadView(QStringLiteral("还款凭证"));
+    column->addWidget(uploads);
+    uploads->addFile(photo);
+    uploads->addFile(pdf);
+    wait(1500);
+    devPost(QStringLiteral("/dev/faults"), QJsonObject{{QStringLiteral("path"), QStringLiteral("/file-service/file/upload")},
+                                                        {QStringLiteral("status"), 500},
+                                                        {QStringLiteral("count"), 1}});
+    uploads->addFile(photo);
+    column->addStretch();
+    window.show();
+    wait(1500);
+    save(&window, QStringLiteral("component_file_widgets"));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -196,6 +241,7 @@ int main(int argc, char *argv[]) {
         settings.filePath(QStringLiteral("settings.ini")), std::make_shared<MemoryCredentialStore>()}));
     shootSignInPages();
     shootFrame();
+    shootFileWidgets();
 
     {
         GalleryPage gallery;
