@@ -38,7 +38,6 @@ QByteArray pngBytes(QSize size) {
     return bytes;
 }
 
-
 }  // namespace
 
 class TestFileWidgets : public QObject {

@@ -32,6 +32,9 @@ int rowWidth(const QStyleOptionViewItem &option) {
     return option.rect.width() > 0 ? option.rect.width() : 400;
 }
 
+// The content line without the blanks that end each entry.
+QString shownContent(const MessageInfo &notice) { return notice.contentLine().trimmed(); }
+
 }  // namespace
 
 NoticeDelegate::NoticeDelegate(const ListRowModel<MessageInfo> *notices,
@@ -43,9 +46,10 @@ QVariant NoticeDelegate::roleData(const MessageInfo &notice, int role) {
     case Qt::DisplayRole:
         return notice.title();
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole:
-        return notice.contentLine().trimmed().isEmpty() ? notice.title()
-                                                         : notice.title() + QLatin1Char('\n') + notice.contentLine().trimmed();
+    case Qt::AccessibleTextRole: {
+        const QString content = shownContent(notice);
+        return content.isEmpty() ? notice.title() : notice.title() + QLatin1Char('\n') + content;
+    }
     default:
         return QVariant();
     }
@@ -71,7 +75,8 @@ NoticeDelegate::Layout NoticeDelegate::layout(const MessageInfo &notice, const Q
     const int width = std::max(textRight - x, 40);
     const QFont font = Theme::font(12);
     const int titleHeight = std::max(wrappedHeight(font, width, notice.title()), 20);
-    const int contentHeight = wrappedHeight(font, width, notice.contentLine().trimmed());
+    result.contentText = shownContent(notice);
+    const int contentHeight = wrappedHeight(font, width, result.contentText);
     result.title = QRect(x, y, width, titleHeight);
     result.content = QRect(x, y + titleHeight, width, contentHeight);
     const int textHeight = std::max({columnHeight, titleHeight + contentHeight, details ? 42 : 0});
@@ -105,7 +110,7 @@ void NoticeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->setPen(Theme::brand());
     painter->drawText(rects.title, textFlags, notice.title());
     painter->setPen(Theme::mutedText());
-    painter->drawText(rects.content, textFlags, notice.contentLine().trimmed());
+    painter->drawText(rects.content, textFlags, rects.contentText);
     if (notice.command == MessageCommand::userJoinApply) {
         const QRect button = detailsButtonRect(row);
         painter->setPen(QPen(Theme::brand(), 1));

@@ -32,6 +32,7 @@ private:
         QRect date;
         QRect title;
         QRect content;
+        QString contentText;
         int height = 0;
     };
     static Layout layout(const MessageInfo &notice, const QRect &row);
