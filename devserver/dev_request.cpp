@@ -24,8 +24,13 @@ QJsonObject DevRequest::queryObject() const {
 }
 
 QJsonObject DevRequest::record() const {
-    return QJsonObject{{QStringLiteral("method"), QString::fromLatin1(method)},
-                       {QStringLiteral("path"), path},
-                       {QStringLiteral("query"), queryObject()},
-                       {QStringLiteral("body"), json()}};
+    QJsonObject recorded{{QStringLiteral("method"), QString::fromLatin1(method)},
+                         {QStringLiteral("path"), path},
+                         {QStringLiteral("query"), queryObject()},
+                         {QStringLiteral("body"), json()}};
+    // JSON bodies also as sent, so that tests see their key order; uploads are not copied.
+    if (contentType.startsWith("application/json")) {
+        recorded.insert(QStringLiteral("bodyText"), QString::fromUtf8(body));
+    }
+    return recorded;
 }

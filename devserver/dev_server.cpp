@@ -1,9 +1,15 @@
 #include "dev_server.h"
 
+#include "routes/area_routes.h"
+#include "routes/case_dev_routes.h"
+#include "routes/case_routes.h"
+#include "routes/contact_routes.h"
 #include "routes/dev_routes.h"
 #include "routes/file_routes.h"
+#include "routes/mediate_routes.h"
 #include "routes/message_routes.h"
 #include "routes/organization_routes.h"
+#include "routes/repayment_routes.h"
 #include "routes/session_routes.h"
 #include "routes/version_routes.h"
 #include "static_pages.h"
@@ -35,6 +41,11 @@ void DevServer::installRoutes(const Options &options) {
     VersionRoutes::install(router_, stores_.versions);
     MessageRoutes::install(router_, stores_.messages);
     FileRoutes::install(router_, stores_.files, converter_);
+    AreaRoutes::install(router_);
+    CaseRoutes::install(router_, stores_);
+    MediateRoutes::install(router_, stores_);
+    RepaymentRoutes::install(router_, stores_);
+    ContactRoutes::install(router_, stores_);
     // The socket path without an upgrade: a plain request gets told what to do instead of waiting.
     router_.add("GET", belowApi(QLatin1String(socketPath)), DevRouter::Access::open, [](const DevRequest &) {
         DevResponse response =
@@ -44,6 +55,7 @@ void DevServer::installRoutes(const Options &options) {
     });
     if (options.devEndpoints) {
         DevRoutes::install(router_, stores_, faults_, broker_, requests_);
+        CaseDevRoutes::install(router_, stores_);
     }
 }
 

@@ -1,4 +1,12 @@
 // Any JSON the backend might send decodes into records or fails with DecodeError, never worse.
+#include "model/entity/case/case_review_count_info.h"
+#include "model/entity/case/case_review_info.h"
+#include "model/entity/case/case_review_item_data.h"
+#include "model/entity/case/external_mediation_response.h"
+#include "model/entity/case/mediation_contact_info.h"
+#include "model/entity/home/mediation_performance_info.h"
+#include "model/entity/case/repayment_channel.h"
+#include "model/entity/case/repayment_search_condition.h"
 #include "model/entity/file/common_annex.h"
 #include "model/entity/file/doc_ocr_info.h"
 #include "model/entity/file/file_upload_info.h"
@@ -36,6 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tryDecode([&] { FileUploadInfo::fromJson(object).toJson(); });
     tryDecode([&] { CommonAnnex::fromJson(object).toFileUploadInfo().toJson(); });
     tryDecode([&] { DocOcrInfo::fromJson(object); });
+    tryDecode([&] {
+        const ExternalMediationInfo info = ExternalMediationInfo::fromJson(object);
+        if (info.repaymentInfo) {
+            info.repaymentInfo->toJsonText();
+        }
+    });
+    tryDecode([&] { ExternalMediationResponse::fromJson(object); });
+    tryDecode([&] { CaseReviewInfo::fromJson(object); });
+    tryDecode([&] { CaseReviewItemData::fromJson(object); });
+    CaseReviewCountInfo::listFromMap(object);
+    tryDecode([&] { RepaymentInfo::fromJson(object).toJsonText(); });
+    tryDecode([&] { RepaymentChannel::fromJson(object); });
+    tryDecode([&] { RepaymentSearchCondition::fromMap(object); });
+    tryDecode([&] { MediationContactInfo::fromJson(object).toSaveJson(); });
+    tryDecode([&] { MediationPerformanceInfo::fromJson(object); });
     ResponseData::read(object);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 DevStores::DevStores(DevDatabase &database)
     : sessions(database), organizations(database), messages(database), versions(database), files(database),
+      cases(database), caseReviews(database), contacts(database),
       database_(database) {}
 
 bool DevStores::prepare(QString *problem) {
@@ -16,7 +17,10 @@ bool DevStores::prepare(QString *problem) {
     return ready;
 }
 
-QList<AreaStore *> DevStores::areas() { return {&sessions, &organizations, &messages, &versions, &files}; }
+QList<AreaStore *> DevStores::areas() {
+    // The case area's reviews and contacts first: the cases' seed writes into their tables.
+    return {&sessions, &organizations, &messages, &versions, &files, &caseReviews, &contacts, &cases};
+}
 
 bool DevStores::createSchemas() {
     const QList<AreaStore *> all = areas();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/case_review_store.h"
+#include "storage/case_store.h"
+#include "storage/contact_store.h"
 #include "storage/file_store.h"
 #include "storage/message_store.h"
 #include "storage/organization_store.h"
@@ -24,6 +27,9 @@ public:
     MessageStore messages;
     VersionStore versions;
     FileStore files;
+    CaseStore cases;
+    CaseReviewStore caseReviews;
+    ContactStore contacts;
 
 private:
     QList<AreaStore *> areas();

@@ -82,3 +82,9 @@ QString FileUtil::safeFileName(const QString &serverName, const QString &fallbac
     }
     return name.isEmpty() ? fallback : name;
 }
+
+bool FileUtil::isDocumentExtension(const QString &extension) {
+    static const QStringList documents{QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("pdf"),
+                                       QStringLiteral("txt")};
+    return documents.contains(extension.toLower());
+}

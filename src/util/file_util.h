@@ -10,6 +10,9 @@ public:
     // Divided by 1024 while above 1024, at most three times, with two decimals and "B", "K", "M" or "G".
     static QString renderSize(qint64 bytes);
 
+    // A document kind the previews show as a document ("doc", "docx", "pdf", "txt"), not as a picture.
+    static bool isDocumentExtension(const QString &extension);
+
     // The application's cache folder (never the system's shared temporary folder).
     static QString cacheDirectory();
     // Everything under the cache folder, as renderSize text.

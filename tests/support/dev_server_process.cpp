@@ -66,7 +66,8 @@ bool DevServerProcess::start(const QStringList &extraArguments) {
     }
     static const QRegularExpression address(QStringLiteral("listening on (\\S+)"));
     QByteArray output;
-    while (process_.waitForReadyRead(10000)) {
+    // Seeding the demo data takes seconds under the sanitizers on a loaded machine.
+    while (process_.waitForReadyRead(60000)) {
         output += process_.readAllStandardOutput();
         const auto match = address.match(QString::fromUtf8(output));
         if (match.hasMatch()) {

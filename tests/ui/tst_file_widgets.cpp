@@ -1,15 +1,26 @@
 #include "net/service/file_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/test_files.h"
+#include "support/test_pictures.h"
 #include "support/wait_for.h"
 #include "ui/components/clickable_widget.h"
+#include "ui/components/file/add_file_tile.h"
+#include "ui/components/file/clear_mark.h"
+#include "ui/components/file/file_thumbnail.h"
+#include "ui/components/file/file_thumbnail_list.h"
+#include "ui/components/file/k_file_picker.h"
+#include "ui/components/file/single_file_upload_view.h"
 #include "ui/components/file/multi_file_upload_view.h"
 #include "ui/components/file/my_image_view.h"
 #include "ui/components/file/upload_item_view.h"
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
+#include "ui/pages/file/big_image_page.h"
 #include "ui/style/theme.h"
 #include "util/file_util.h"
+#include "view_model/file/file_bulk_upload_controller.h"
+#include "view_model/file/file_single_upload_controller.h"
+#include "view_model/file/file_upload_progress_item_controller.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,6 +30,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,14 +40,11 @@ const QString uploadPath = QStringLiteral("/file-service/file/upload");
 // Uploads on a loaded machine under the sanitizers.
 constexpr int uploadTimeoutMs = 15000;
 
-QByteArray pngBytes(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+FileUploadInfo storedFile(const QString &id, const QString &suffix) {
+    FileUploadInfo info;
+    info.fileId = id;
+    info.fileSuffix = suffix;
+    return info;
 }
 
 }  // namespace
@@ -130,25 +139,26 @@ private Q_SLOTS:
     void uploadItemReachesTheEndAndReportsTheStoredFile() {
         fixture_.signIn();
         const QByteArray content = pngBytes(QSize(30, 20));
-        UploadItemView item(writeTestFile(files_, QStringLiteral("凭证.png"), content));
+        FileUploadProgressItemController controller(writeTestFile(files_, QStringLiteral("凭证.png"), content));
+        UploadItemView item(&controller);
         std::optional<FileUploadInfo> reported;
         item.setOnUploaded([&reported](const FileUploadInfo &info) { reported = info; });
         item.show();
         QVERIFY(item.retryCover()->isHidden());
         QVERIFY(item.findChild<QProgressBar *>()->isVisible());
         QVERIFY(item.findChild<MyImageView *>());
-        item.start();
-        QVERIFY(item.isUploading());
+        controller.uploadFile();
+        QVERIFY(controller.isUploading());
         QTRY_VERIFY_WITH_TIMEOUT(reported.has_value(), uploadTimeoutMs);
-        QCOMPARE(item.progress(), 1.0);
-        QVERIFY(!item.hasFailed());
+        QCOMPARE(controller.progress(), 1.0);
+        QVERIFY(!controller.hasFailed());
         QVERIFY(item.retryCover()->isHidden());
         QVERIFY(item.findChild<QProgressBar *>()->isHidden());
         QCOMPARE(item.findChild<MyImageView *>()->state(), MyImageView::State::shown);
         QVERIFY(reported->fileId && !reported->fileId->isEmpty());
         QCOMPARE(reported->fileName, std::optional<QString>(QStringLiteral("凭证.png")));
         QCOMPARE(reported->fileSize, qint64(content.size()));
-        QCOMPARE(item.uploadInfo()->fileId, reported->fileId);
+        QCOMPARE(controller.uploadInfo()->fileId, reported->fileId);
         QCOMPARE(TestAwait::waitFor(FileService::instance().previewFile(*reported->fileId)),
                  std::optional<QByteArray>(content));
     }
@@ -156,15 +166,17 @@ private Q_SLOTS:
     void failedUploadShowsTheCoverAndAClickRetries() {
         fixture_.signIn();
         fixture_.server().setFault(uploadPath, QJsonObject{{QStringLiteral("status"), 500}}, 1);
-        UploadItemView item(writeTestFile(files_, QStringLiteral("proof.pdf"), QByteArray(2000, 'p')));
+        FileUploadProgressItemController controller(
+            writeTestFile(files_, QStringLiteral("proof.pdf"), QByteArray(2000, 'p')));
+        UploadItemView item(&controller);
         QVERIFY(!item.findChild<MyImageView *>());  // a PDF shows its mark instead of a picture
         QVERIFY(!item.findChild<QLabel *>()->pixmap().isNull());
         int reports = 0;
         item.setOnUploaded([&reports](const FileUploadInfo &) { ++reports; });
         item.show();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^upload failed")));
-        item.start();
-        QTRY_VERIFY_WITH_TIMEOUT(item.hasFailed(), uploadTimeoutMs);
+        controller.uploadFile();
+        QTRY_VERIFY_WITH_TIMEOUT(controller.hasFailed(), uploadTimeoutMs);
         QVERIFY(item.retryCover()->isVisible());
         QVERIFY(!item.grab().isNull());
         auto *retryText = item.findChild<QLabel *>(QStringLiteral("uploadRetryText"));
@@ -172,14 +184,14 @@ private Q_SLOTS:
         QCOMPARE(retryText->palette().color(QPalette::WindowText), Theme::brand());
         QCOMPARE(retryText->font().pixelSize(), 10);
         QCOMPARE(reports, 0);
-        QVERIFY(!item.uploadInfo());
+        QVERIFY(!controller.uploadInfo());
 
         QTest::mouseClick(item.retryCover(), Qt::LeftButton);
-        QVERIFY(!item.hasFailed());
+        QVERIFY(!controller.hasFailed());
         QTRY_COMPARE_WITH_TIMEOUT(reports, 1, uploadTimeoutMs);
         QVERIFY(item.retryCover()->isHidden());
-        QCOMPARE(item.progress(), 1.0);
-        QVERIFY(item.uploadInfo() && item.uploadInfo()->fileId);
+        QCOMPARE(controller.progress(), 1.0);
+        QVERIFY(controller.uploadInfo() && controller.uploadInfo()->fileId);
         int uploads = 0;
         for (const QJsonValue &request : fixture_.server().requests()) {
             uploads += request[QStringLiteral("path")].toString() == uploadPath;
@@ -188,15 +200,49 @@ private Q_SLOTS:
     }
 
     void missingFileIsNotUploaded() {
-        UploadItemView item(files_.filePath(QStringLiteral("nothing.png")));
-        item.start();
-        QVERIFY(!item.isUploading());
-        QVERIFY(!item.hasFailed());
-        QCOMPARE(item.progress(), 0.0);
+        FileUploadProgressItemController controller(files_.filePath(QStringLiteral("nothing.png")));
+        QSignalSpy changes(&controller, &FileUploadProgressItemController::changed);
+        controller.uploadFile();
+        QVERIFY(!controller.isUploading());
+        QVERIFY(!controller.hasFailed());
+        QCOMPARE(controller.progress(), 0.0);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // The bar goes as soon as every byte is out, before the server has answered.
+    void progressOfOneHidesTheBarBeforeTheAnswer() {
+        fixture_.signIn();
+        fixture_.server().setFault(uploadPath, QJsonObject{{QStringLiteral("delayMs"), 3000}}, 1);
+        FileUploadProgressItemController controller(
+            writeTestFile(files_, QStringLiteral("回单.png"), pngBytes(QSize(40, 40))));
+        UploadItemView item(&controller);
+        item.show();
+        controller.uploadFile();
+        QTRY_COMPARE_WITH_TIMEOUT(controller.progress(), 1.0, uploadTimeoutMs);
+        QVERIFY(!controller.uploadInfo());
+        QVERIFY(controller.isUploading());
+        QVERIFY(item.findChild<QProgressBar *>()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(controller.uploadInfo().has_value(), uploadTimeoutMs);
+    }
+
+    // A view that went away before the upload ended is not called; the controller still finishes.
+    void controllerOutlivesItsView() {
+        fixture_.signIn();
+        FileUploadProgressItemController controller(
+            writeTestFile(files_, QStringLiteral("回执.png"), pngBytes(QSize(12, 12))));
+        int reports = 0;
+        {
+            UploadItemView item(&controller);
+            item.setOnUploaded([&reports](const FileUploadInfo &) { ++reports; });
+            controller.uploadFile();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(controller.uploadInfo().has_value(), uploadTimeoutMs);
+        QCOMPARE(reports, 0);
     }
 
     void clearMarkCallsOnDelete() {
-        UploadItemView item(files_.filePath(QStringLiteral("nothing.png")));
+        FileUploadProgressItemController controller(files_.filePath(QStringLiteral("nothing.png")));
+        UploadItemView item(&controller);
         int deletes = 0;
         item.setOnDelete([&deletes] { ++deletes; });
         int itemClicks = 0;
@@ -214,68 +260,163 @@ private Q_SLOTS:
 
     void multiFileControlHoldsAtMostNineAndDeletesCleared() {
         fixture_.signIn();
-        MultiFileUploadView control(QStringLiteral("还款凭证"));
+        FileBulkUploadController files;
+        MultiFileUploadView control(QStringLiteral("还款凭证"), &files);
         int picked = 0;
-        control.setFilePicker([this, &picked](QWidget *) {
+        QStringList askedExtensions;
+        bool askedMultiple = true;
+        KFilePicker::setDialogReplacement([&](QWidget *, bool multiple, const QStringList &extensions) {
             ++picked;
-            return writeTestFile(files_, QStringLiteral("第%1页.png").arg(picked), pngBytes(QSize(10 + picked, 10)));
+            askedMultiple = multiple;
+            askedExtensions = extensions;
+            const QString name = QStringLiteral("第%1页.png").arg(picked);
+            return QList<KFile>{KFile{writeTestFile(files_, name, pngBytes(QSize(10 + picked, 10))), name}};
         });
         control.resize(300, 200);
         control.show();
-        QVERIFY(control.isUploadComplete());
-        for (int i = 0; i < MultiFileUploadView::maxItems; ++i) {
+        QVERIFY(files.isUploadComplete());
+        for (int i = 0; i < FileBulkUploadController::maxItems; ++i) {
             QVERIFY(control.addTile()->isVisible());
             QTest::mouseClick(control.addTile(), Qt::LeftButton);
         }
-        QCOMPARE(control.items().size(), MultiFileUploadView::maxItems);
+        KFilePicker::setDialogReplacement({});
+        QVERIFY(!askedMultiple);
+        QCOMPARE(askedExtensions, kFileExtensions);
+        QCOMPARE(files.items().size(), FileBulkUploadController::maxItems);
         QVERIFY(control.addTile()->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(control.isUploadComplete(), uploadTimeoutMs);
-        const QList<FileUploadInfo> infos = control.uploadInfoList();
-        QCOMPARE(infos.size(), MultiFileUploadView::maxItems);
+        QTRY_VERIFY_WITH_TIMEOUT(files.isUploadComplete(), uploadTimeoutMs);
+        const QList<FileUploadInfo> infos = files.uploadInfoList();
+        QCOMPARE(infos.size(), FileBulkUploadController::maxItems);
         for (int i = 0; i < infos.size(); ++i) {
             QCOMPARE(infos[i].fileName, std::optional<QString>(QStringLiteral("第%1页.png").arg(i + 1)));
         }
-        const QRect second = control.items()[1]->geometry();
-        QCOMPARE(second.topLeft().x(), UploadItemView::side + MultiFileUploadView::spacing);
-        QCOMPARE(control.items()[5]->geometry().top(),
+        QTRY_COMPARE(control.itemViews()[1]->geometry().topLeft().x(),
+                     UploadItemView::side + MultiFileUploadView::spacing);
+        const QRect second = control.itemViews()[1]->geometry();
+        QCOMPARE(control.itemViews()[5]->geometry().top(),
                  second.top() + UploadItemView::side + MultiFileUploadView::spacing);
 
-        QTest::mouseClick(control.items()[1]->clearMark(), Qt::LeftButton);
+        QTest::mouseClick(control.itemViews()[1]->clearMark(), Qt::LeftButton);
         QVERIFY(fixture_.server().waitForRequest(QStringLiteral("GET"),
                                                  QStringLiteral("/file-service/file/delete/") + *infos[1].fileId));
-        QTRY_COMPARE(control.items().size(), MultiFileUploadView::maxItems - 1);
-        QVERIFY(control.addTile()->isVisible());
-        QCOMPARE(control.uploadInfoList().size(), MultiFileUploadView::maxItems - 1);
-        QCOMPARE(control.uploadInfoList()[1].fileId, infos[2].fileId);
+        QTRY_COMPARE(files.items().size(), FileBulkUploadController::maxItems - 1);
+        QVERIFY(control.addTile()->isVisibleTo(&control));
+        QCOMPARE(files.uploadInfoList().size(), FileBulkUploadController::maxItems - 1);
+        QCOMPARE(files.uploadInfoList()[1].fileId, infos[2].fileId);
+        QCOMPARE(control.itemViews().size(), FileBulkUploadController::maxItems - 1);
+    }
+
+    void cancelledDialogAddsNothing() {
+        FileBulkUploadController files;
+        MultiFileUploadView control(QStringLiteral("还款凭证"), &files);
+        KFilePicker::setDialogReplacement([](QWidget *, bool, const QStringList &) { return QList<KFile>(); });
+        QTest::mouseClick(control.addTile(), Qt::LeftButton);
+        KFilePicker::setDialogReplacement({});
+        QVERIFY(files.items().isEmpty());
     }
 
     void clickOnAnItemOpensTheViewerOnceAllAreUploaded() {
         fixture_.signIn();
-        QVariantMap seen;
-        AppRouter::registerPage(QStringLiteral("bigImagePreview"), [&seen](const QVariant &argument) {
-            seen = argument.toMap();
-            return new QLabel(QStringLiteral("预览"));
-        });
         PageStack stack;
-        auto *control = new MultiFileUploadView(QStringLiteral("附件"));
+        FileBulkUploadController files;
+        auto *control = new MultiFileUploadView(QStringLiteral("附件"), &files);
         stack.push(control, PageStack::Transition::none);
         stack.resize(400, 300);
         stack.setVisible(true);
         fixture_.server().setFault(uploadPath, QJsonObject{{QStringLiteral("delayMs"), 1500}}, 1);
-        control->addFile(writeTestFile(files_, QStringLiteral("a.png"), pngBytes(QSize(8, 8))));
+        files.addFile(writeTestFile(files_, QStringLiteral("a.png"), pngBytes(QSize(8, 8))));
         QVERIFY(fixture_.server().waitForRequest(QStringLiteral("POST"), uploadPath));
-        control->addFile(writeTestFile(files_, QStringLiteral("b.pdf"), QByteArray(500, 'b')));
-        QTest::mouseClick(control->items()[1], Qt::LeftButton, {}, QPoint(10, 30));
+        files.addFile(writeTestFile(files_, QStringLiteral("b.pdf"), QByteArray(500, 'b')));
+        QTRY_VERIFY(control->itemViews().value(1) && control->itemViews()[1]->isVisible());
+        QTest::mouseClick(control->itemViews()[1], Qt::LeftButton, {}, QPoint(10, 30));
         QCOMPARE(stack.depth(), 1);  // still uploading
 
-        QTRY_VERIFY_WITH_TIMEOUT(control->isUploadComplete(), uploadTimeoutMs);
-        QTest::mouseClick(control->items()[1], Qt::LeftButton, {}, QPoint(10, 30));
+        QTRY_VERIFY_WITH_TIMEOUT(files.isUploadComplete(), uploadTimeoutMs);
+        QTest::mouseClick(control->itemViews()[1], Qt::LeftButton, {}, QPoint(10, 30));
         QCOMPARE(stack.depth(), 2);
-        const QList<FileUploadInfo> infos = control->uploadInfoList();
-        QCOMPARE(seen.value(QStringLiteral("urls")).toStringList(), QStringList({*infos[0].fileId, *infos[1].fileId}));
-        QCOMPARE(seen.value(QStringLiteral("initialPage")).toInt(), 1);
-        QCOMPARE(seen.value(QStringLiteral("fileSuffixes")).toStringList(),
-                 QStringList({*infos[0].fileSuffix, *infos[1].fileSuffix}));
+        const QList<FileUploadInfo> infos = files.uploadInfoList();
+        auto *viewer = qobject_cast<BigImagePage *>(stack.top());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->urls(), QStringList({*infos[0].fileId, *infos[1].fileId}));
+        QCOMPARE(viewer->currentIndex(), 1);
+        QCOMPARE(viewer->fileSuffixes(), QStringList({*infos[0].fileSuffix, *infos[1].fileSuffix}));
+    }
+
+    void singleControlShowsTheRecordsFileAndReplacesIt() {
+        fixture_.signIn();
+        FileSingleUploadController file;
+        file.setExistingFile(storedFile(QStringLiteral("demo-id-card-front"), QStringLiteral("png")));
+        SingleFileUploadView control(QStringLiteral("身份证人像面"), true, &file);
+        std::optional<FileUploadInfo> reported;
+        control.setOnUploaded([&reported](const FileUploadInfo &info) { reported = info; });
+        control.show();
+        QVERIFY(control.addTile()->isHidden());
+        auto *thumbnail = qobject_cast<FileThumbnail *>(control.fileBox());
+        QVERIFY(thumbnail);
+        QTRY_COMPARE(thumbnail->picture()->state(), MyImageView::State::shown);
+        QVERIFY(file.isUploadComplete());
+        QCOMPARE(file.uploadInfo()->fileId, std::optional<QString>(QStringLiteral("demo-id-card-front")));
+
+        QTest::mouseClick(thumbnail->findChild<ClearMark *>(), Qt::LeftButton);
+        QVERIFY(file.isEmpty());
+        QVERIFY(!file.uploadInfo());
+        QVERIFY(file.isUploadComplete());
+        QVERIFY(control.addTile()->isVisibleTo(&control));
+        QVERIFY(!control.fileBox());
+
+        KFilePicker::setDialogReplacement([this](QWidget *, bool, const QStringList &) {
+            const QString name = QStringLiteral("人像面.png");
+            return QList<KFile>{KFile{writeTestFile(files_, name, pngBytes(QSize(16, 10))), name}};
+        });
+        QTest::mouseClick(control.addTile(), Qt::LeftButton);
+        KFilePicker::setDialogReplacement({});
+        QVERIFY(file.item());
+        QVERIFY(qobject_cast<UploadItemView *>(control.fileBox()));
+        QVERIFY(!file.isUploadComplete());
+        QTRY_VERIFY_WITH_TIMEOUT(reported.has_value(), uploadTimeoutMs);
+        QVERIFY(file.isUploadComplete());
+        QCOMPARE(file.uploadInfo()->fileId, reported->fileId);
+        QCOMPARE(reported->fileName, std::optional<QString>(QStringLiteral("人像面.png")));
+
+        // Clearing forgets the file; nothing is deleted on the server.
+        QTest::mouseClick(qobject_cast<UploadItemView *>(control.fileBox())->clearMark(), Qt::LeftButton);
+        QVERIFY(file.isEmpty());
+        for (const QJsonValue &request : fixture_.server().requests()) {
+            QVERIFY(!request[QStringLiteral("path")].toString().startsWith(QStringLiteral("/file-service/file/delete")));
+        }
+    }
+
+    void thumbnailsShowDocumentsAsMarksAndOpenTheViewer() {
+        fixture_.signIn();
+        PageStack stack;
+        auto *list = new FileThumbnailList();
+        list->setFiles({storedFile(QStringLiteral("demo-repayment-receipt"), QStringLiteral("png")),
+                        storedFile(QStringLiteral("demo-repayment-agreement"), QStringLiteral("pdf")),
+                        storedFile(QStringLiteral("a-word-file"), QStringLiteral("docx")),
+                        storedFile(QStringLiteral("a-text-file"), QStringLiteral("txt")), FileUploadInfo()});
+        stack.push(list, PageStack::Transition::none);
+        stack.resize(400, 300);
+        stack.setVisible(true);
+        const QList<FileThumbnail *> &thumbnails = list->thumbnails();
+        QCOMPARE(thumbnails.size(), 5);
+        const QList<bool> marks{false, true, true, true, false};
+        for (int i = 0; i < marks.size(); ++i) {
+            QCOMPARE(thumbnails[i]->showsDocumentMark(), marks[i]);
+        }
+        QTRY_COMPARE(thumbnails[0]->picture()->state(), MyImageView::State::shown);
+        QCOMPARE(thumbnails[1]->geometry().left(), FileThumbnail::side + FileThumbnailList::spacing);
+
+        QTest::mouseClick(thumbnails[3], Qt::LeftButton);
+        auto *viewer = qobject_cast<BigImagePage *>(stack.top());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->urls(), QStringList({QStringLiteral("demo-repayment-receipt"),
+                                               QStringLiteral("demo-repayment-agreement"), QStringLiteral("a-word-file"),
+                                               QStringLiteral("a-text-file"), QString()}));
+        QCOMPARE(viewer->fileSuffixes(), QStringList({QStringLiteral("png"), QStringLiteral("pdf"),
+                                                       QStringLiteral("docx"), QStringLiteral("txt"), QString()}));
+        QCOMPARE(viewer->currentIndex(), 3);
+        stack.pop();
+        QTRY_COMPARE(stack.depth(), 1);
     }
 
 private:

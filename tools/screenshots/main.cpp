@@ -1,13 +1,14 @@
 // Renders every page and dialog with demo data into PNG files:
 //   chenglan-screenshots <folder>
+#include "area_shots.h"
+#include "file_shots.h"
 #include "form_gallery_page.h"
 #include "gallery_page.h"
+#include "shot_support.h"
 
 #include "ui/components/window_feedback.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/dialog/dialog_helper.h"
-#include "ui/components/file/multi_file_upload_view.h"
-#include "ui/components/file/my_image_view.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/company_select_dialog.h"
 #include "ui/navigation/app_router.h"
@@ -51,69 +52,9 @@
 #include <cstdio>
 #include <functional>
 
+using namespace ShotSupport;
+
 namespace {
-
-QString outputDir;
-
-void save(QWidget *window, const QString &name) {
-    QEventLoop settle;  // let slides and fades finish
-    QTimer::singleShot(450, &settle, &QEventLoop::quit);
-    settle.exec();
-    const QString file = QDir(outputDir).filePath(name + QStringLiteral(".png"));
-    window->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-// Opens something over a fresh window, saves the picture, closes the window.
-void shoot(const QString &name, const std::function<void(QWidget *)> &open) {
-    QWidget window;
-    window.resize(1200, 760);
-    window.setObjectName(QStringLiteral("screenshotHost"));
-    Theme::fillBackground(&window, Theme::backdrop());
-    auto *label = new QLabel(QStringLiteral("页面内容"), &window);
-    label->move(40, 40);
-    WindowFeedback feedback(&window);
-    window.show();
-    open(&window);
-    save(&window, name);
-}
-
-void wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Calls a development endpoint of the devserver and answers the envelope's data.
-QJsonValue devPost(const QString &path, const QJsonObject &body = {}) {
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(buildConfig().baseUrl() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonValue data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data"));
-    reply->deleteLater();
-    return data;
-}
-
-// Signs the first demo user in through the devserver's development endpoint.
-QJsonObject signInDemoUser() {
-    return devPost(QStringLiteral("/dev/session?mobile=13800138000")).toObject().value(QStringLiteral("user")).toObject();
-}
-
-// A window with the main page stack, as the application has.
-struct AppWindow {
-    QWidget window;
-    PageStack *stack;
-    WindowFeedback feedback;
-    explicit AppWindow(QSize size) : stack(new PageStack(&window)), feedback(&window) {
-        window.resize(size);
-        stack->setGeometry(window.rect());
-        window.show();
-    }
-};
 
 void shootSignInPages() {
     {
@@ -187,53 +128,14 @@ void shootFrame() {
     save(&app.window, QStringLiteral("frame_security_alert"));
 }
 
-// The file widgets against the devserver's stored files: pictures by id, by asset and none;
-// upload items done, failed (a fault on the upload path) and a PDF; the multi-file control.
-void shootFileWidgets() {
-    StorageManager::putObject(StorageKeys::user, signInDemoUser());
-    QTemporaryDir files;
-    QImage picture(QSize(240, 180), QImage::Format_RGB32);
-    picture.fill(QColor(0x6A, 0x9F, 0xD8));
-    const QString photo = files.filePath(QStringLiteral("回单.png"));
-    picture.save(photo);
-    const QString pdf = files.filePath(QStringLiteral("协议.pdf"));
-    QFile(QStringLiteral(":/images/icon_pdf.svg")).copy(pdf);
-
-    QWidget window;
-    window.resize(700, 300);
-    window.setStyleSheet(QStringLiteral("background: white;"));
-    auto *column = new QVBoxLayout(&window);
-    auto *pictures = new QHBoxLayout();
-    for (const QString &path : {QStringLiteral("demo-repayment-receipt"), QStringLiteral("demo-id-card-front"),
-                                QStringLiteral("assets/images/logo.png"), QString(), QStringLiteral("no-such-file")}) {
-        auto *view = new MyImageView(QSize(96, 72), 6);
-        view->setPath(path);
-        pictures->addWidget(view);
-    }
-    pictures->addStretch();
-    column->addLayout(pictures);
-    auto *uploads = new MultiFileUploadView(QStringLiteral("还款凭证"));
-    column->addWidget(uploads);
-    uploads->addFile(photo);
-    uploads->addFile(pdf);
-    wait(1500);
-    devPost(QStringLiteral("/dev/faults"), QJsonObject{{QStringLiteral("path"), QStringLiteral("/file-service/file/upload")},
-                                                        {QStringLiteral("status"), 500},
-                                                        {QStringLiteral("count"), 1}});
-    uploads->addFile(photo);
-    column->addStretch();
-    window.show();
-    wait(1500);
-    save(&window, QStringLiteral("component_file_widgets"));
-}
-
 }  // namespace
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     Theme::apply(application);
-    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outputDir);
+    setOutputDir(outputDir);
     buildConfig().hosts.applyOverrides(QApplication::arguments());
     buildConfig().flavor = Flavor::production;
     QTemporaryDir settings;
@@ -241,7 +143,8 @@ int main(int argc, char *argv[]) {
         settings.filePath(QStringLiteral("settings.ini")), std::make_shared<MemoryCredentialStore>()}));
     shootSignInPages();
     shootFrame();
-    shootFileWidgets();
+    FileShots::shootAll();
+    AreaShots::shootAll(shoot);
 
     {
         GalleryPage gallery;

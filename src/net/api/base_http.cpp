@@ -186,9 +186,10 @@ QNetworkReply *BaseHttp::start(const HttpRequest &request) {
         multipart.release()->setParent(reply);
         return reply;
     }
-    if (request.jsonBody) {
+    if (request.jsonBody || request.jsonText) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-        return network_.sendCustomRequest(networkRequest, request.method, encodeJson(*request.jsonBody));
+        const QByteArray body = request.jsonText ? *request.jsonText : encodeJson(*request.jsonBody);
+        return network_.sendCustomRequest(networkRequest, request.method, body);
     }
     if (request.cacheUse != HttpRequest::CacheUse::none && request.method == "GET") {
         return network_.get(networkRequest);  // Qt's cache serves plain GET operations only
@@ -312,5 +313,11 @@ QCoro::Task<HttpResponse> BaseHttp::post(QString path, QList<QPair<QString, QStr
 QCoro::Task<HttpResponse> BaseHttp::postJson(QString path, QJsonValue body) {
     HttpRequest request = HttpRequest::to("POST", std::move(path));
     request.jsonBody = std::move(body);
+    return send(std::move(request));
+}
+
+QCoro::Task<HttpResponse> BaseHttp::postJsonText(QString path, QByteArray jsonText) {
+    HttpRequest request = HttpRequest::to("POST", std::move(path));
+    request.jsonText = std::move(jsonText);
     return send(std::move(request));
 }

@@ -30,6 +30,8 @@ public:
     QCoro::Task<HttpResponse> get(QString path, QList<QPair<QString, QString>> query = {});
     QCoro::Task<HttpResponse> post(QString path, QList<QPair<QString, QString>> query = {});
     QCoro::Task<HttpResponse> postJson(QString path, QJsonValue body);
+    // The body as written, for records whose key order matters.
+    QCoro::Task<HttpResponse> postJsonText(QString path, QByteArray jsonText);
 
     QString baseUrl() const { return baseUrl_; }
     // Keeps answers in `directory`, up to `maxBytes`, for the requests that ask for the cache.

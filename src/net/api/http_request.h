@@ -43,6 +43,8 @@ struct HttpRequest {
     QUrl url;  // an absolute address instead of the base URL and `path`, for pictures from anywhere
     QList<QPair<QString, QString>> query;
     std::optional<QJsonValue> jsonBody;
+    // JSON already written, sent as it stands: for bodies whose key order the backend reads.
+    std::optional<QByteArray> jsonText;
     std::optional<MultipartForm> form;
     QList<QPair<QByteArray, QByteArray>> headers;
     ResponseType responseType = ResponseType::json;
@@ -51,6 +53,6 @@ struct HttpRequest {
     CacheUse cacheUse = CacheUse::none;
 
     static HttpRequest to(QByteArray method, QString path, QList<QPair<QString, QString>> query = {});
-    bool hasBody() const { return jsonBody.has_value() || form.has_value(); }
+    bool hasBody() const { return jsonBody.has_value() || jsonText.has_value() || form.has_value(); }
     void setHeader(const QByteArray &name, const QByteArray &value);
 };

@@ -1,6 +1,7 @@
 #include "net/service/address_service.h"
 
 #include "net/api/api_client.h"
+#include "util/json_reader.h"
 #include "util/json_transform_util.h"
 
 AddressService::AddressService(BaseHttp &client) : client_(client) {}
@@ -28,4 +29,26 @@ QCoro::Task<QList<UserInfo>> AddressService::getAllPersonByCompanyId(QString com
         members.append(UserInfo::fromJson(element.toObject()));
     }
     co_return members;
+}
+
+QCoro::Task<QList<AddressInfo>> AddressService::getAddressData() {
+    QList<AddressInfo> trees = co_await getAreaTrees(QStringLiteral("/user-service/area/getAreaTree"));
+    co_return trees;
+}
+
+QCoro::Task<QList<AddressInfo>> AddressService::getSimpleAddressData() {
+    QList<AddressInfo> trees = co_await getAreaTrees(QStringLiteral("/user-service/area/getSimpleAreaTree"));
+    co_return trees;
+}
+
+QCoro::Task<QList<AddressInfo>> AddressService::getAreaTrees(QString path) {
+    const HttpResponse response = co_await client_.get(path);
+    if (!response.data.isArray()) {
+        throw DecodeError(QStringLiteral("AddressInfo: the data is not a list"));
+    }
+    QList<AddressInfo> trees;
+    for (const QJsonValue &element : response.data.toArray()) {
+        trees.append(AddressInfo::fromJson(JsonReader::requireObject(element, "AddressInfo")));
+    }
+    co_return trees;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/entity/organization/address_info.h"
 #include "model/entity/organization/company.h"
 #include "model/entity/session/user_info.h"
 
@@ -17,7 +18,13 @@ public:
 
     QCoro::Task<QList<Company>> getMyCompanyData();
     QCoro::Task<QList<UserInfo>> getAllPersonByCompanyId(QString companyId);
+    // The area trees: provinces, cities and districts; the simple tree without districts.
+    // The data must be a list; a list of something else fails with DecodeError.
+    QCoro::Task<QList<AddressInfo>> getAddressData();
+    QCoro::Task<QList<AddressInfo>> getSimpleAddressData();
 
 private:
+    QCoro::Task<QList<AddressInfo>> getAreaTrees(QString path);
+
     BaseHttp &client_;
 };

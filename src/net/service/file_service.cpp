@@ -2,6 +2,7 @@
 
 #include "net/api/api_client.h"
 #include "net/api/file_client.h"
+#include "net/api/path_segment.h"
 #include "util/json_reader.h"
 #include "util/sp_helper.h"
 
@@ -11,8 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-QString segment(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
 FormFile streamedFile(const QString &field, const QString &path) {
     FormFile file;
@@ -86,7 +85,7 @@ QCoro::Task<> FileService::deleteFile(std::optional<QString> fileId) {
         co_return;
     }
     try {
-        co_await apiClient_.get(QStringLiteral("/file-service/file/delete/") + segment(*fileId));
+        co_await apiClient_.get(QStringLiteral("/file-service/file/delete/") + pathSegment(*fileId));
     } catch (const std::exception &error) {
         qDebug().noquote() << QStringLiteral("deleteFile failed: ") + QString::fromUtf8(error.what());
     }
@@ -106,7 +105,7 @@ QCoro::Task<std::optional<QByteArray>> FileService::previewFile(QString fileId) 
 }
 
 QCoro::Task<std::optional<QByteArray>> FileService::word2PdfPreview(QString fileId) {
-    return fetchBytes(QStringLiteral("/file-service/fileConverter/word2PdfPreview/") + segment(fileId));
+    return fetchBytes(QStringLiteral("/file-service/fileConverter/word2PdfPreview/") + pathSegment(fileId));
 }
 
 QCoro::Task<DocOcrInfo> FileService::ocrFile(QString path) {

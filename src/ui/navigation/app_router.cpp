@@ -1,6 +1,7 @@
 #include "ui/navigation/app_router.h"
 
 #include "ui/navigation/plain_text_page.h"
+#include "ui/pages/file/big_image_page.h"
 #include "ui/pages/login/login_page.h"
 #include "ui/pages/login/splash_page.h"
 #include "ui/pages/root/tab_page.h"
@@ -57,7 +58,10 @@ QHash<QString, AppRouter::Entry> &AppRouter::table() {
         table.insert(QStringLiteral("bankCardAddVerifyPhone"), {Transition::slide, textArgument, {}});
         table.insert(QStringLiteral("accountCancellation"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("newsList"), {Transition::slide, noArgument, {}});
-        table.insert(QStringLiteral("bigImagePreview"), {Transition::slide, imagePreviewArgument, {}});
+        table.insert(QStringLiteral("bigImagePreview"),
+                     {Transition::slide, imagePreviewArgument, [](const QVariant &argument) {
+                          return static_cast<QWidget *>(BigImagePage::fromArgument(argument));
+                      }});
         return table;
     }();
     return routes;

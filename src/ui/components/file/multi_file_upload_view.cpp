@@ -1,149 +1,90 @@
 #include "ui/components/file/multi_file_upload_view.h"
 
-#include "net/service/file_service.h"
 #include "ui/components/clickable_widget.h"
+#include "ui/components/file/add_file_tile.h"
+#include "ui/components/file/k_file_picker.h"
 #include "ui/components/file/upload_item_view.h"
+#include "ui/components/wrap_layout.h"
 #include "ui/navigation/app_router.h"
-#include "ui/style/app_images.h"
 #include "ui/style/theme.h"
+#include "view_model/file/file_bulk_upload_controller.h"
+#include "view_model/file/file_upload_progress_item_controller.h"
 
-#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
 
-#include <algorithm>
-
-namespace {
-
-constexpr int side = UploadItemView::side;
-
-QString pickWithDialog(QWidget *parent) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                        QStringLiteral("files (*.jpg *.png *.jpeg *.pdf)"));
-}
-
-}  // namespace
-
-MultiFileUploadView::MultiFileUploadView(const QString &heading, QWidget *parent)
-    : QWidget(parent), heading_(new QLabel(heading, this)), addTile_(new ClickableWidget(this)),
-      picker_(pickWithDialog) {
-    Theme::styleText(heading_, 14, Theme::black());
-    addTile_->setFixedSize(side, side);
-    addTile_->setAccessibleName(QStringLiteral("添加文件"));
-    auto *addPicture = new QLabel(addTile_);
-    addPicture->setGeometry(0, 0, side, side);
-    addPicture->setPixmap(AppImages::pixmap(QStringLiteral("assets/images/icon_add_file.svg"), QSize(side, side),
-                                            QColor(), devicePixelRatioF()));
-    connect(addTile_, &ClickableWidget::clicked, this, &MultiFileUploadView::pickFile);
+MultiFileUploadView::MultiFileUploadView(const QString &heading, FileBulkUploadController *controller,
+                                         QWidget *parent)
+    : QWidget(parent), controller_(controller), tiles_(new WrapLayout(spacing)), addTile_(new AddFileTile(this)) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    placeTiles();
+    auto *headingLabel = new QLabel(heading, this);
+    Theme::styleText(headingLabel, 14, Theme::black());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    layout->addWidget(headingLabel);
+    layout->addLayout(tiles_);
+    connect(addTile_, &ClickableWidget::clicked, this, &MultiFileUploadView::pickFile);
+    connect(controller_, &FileBulkUploadController::itemsChanged, this, &MultiFileUploadView::syncItems);
+    syncItems();
 }
 
-void MultiFileUploadView::setFilePicker(FilePicker picker) { picker_ = std::move(picker); }
+QList<UploadItemView *> MultiFileUploadView::itemViews() const {
+    QList<UploadItemView *> views;
+    for (FileUploadProgressItemController *item : controller_->items()) {
+        views.append(views_.value(item));
+    }
+    return views;
+}
 
 void MultiFileUploadView::pickFile() {
-    const QString path = picker_ ? picker_(this) : QString();
-    if (!path.isEmpty()) {
-        addFile(path);
+    for (const KFile &file : KFilePicker::pickFiles(this, false, kFileExtensions)) {
+        controller_->addFile(file.path);
     }
 }
 
-void MultiFileUploadView::addFile(const QString &path) {
-    if (items_.size() >= maxItems) {
-        return;
+// Rebuilds the row from the controller's items: new items get a view, removed ones lose theirs.
+void MultiFileUploadView::syncItems() {
+    const QList<FileUploadProgressItemController *> &items = controller_->items();
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (!items.contains(it.key())) {
+            tiles_->removeWidget(it.value());
+            it.value()->deleteLater();
+            it = views_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    auto *item = new UploadItemView(path, this);
-    QPointer<UploadItemView> guarded(item);
-    item->setOnDelete([this, guarded] { removeItem(guarded); });
-    connect(item, &ClickableWidget::clicked, this, [this, item] { openViewer(item); });
-    items_.append(item);
-    item->show();
-    placeTiles();
-    item->start();
-    Q_EMIT itemsChanged();
+    tiles_->removeWidget(addTile_);
+    for (FileUploadProgressItemController *item : items) {
+        UploadItemView *view = views_.value(item);
+        if (!view) {
+            view = new UploadItemView(item, this);
+            QPointer<FileUploadProgressItemController> guarded(item);
+            view->setOnDelete([this, guarded] { controller_->removeItem(guarded); });
+            connect(view, &ClickableWidget::clicked, this, [this, guarded] { openViewer(guarded); });
+            views_.insert(item, view);
+        }
+        tiles_->removeWidget(view);
+        tiles_->addWidget(view);
+    }
+    tiles_->addWidget(addTile_);
+    addTile_->setVisible(!controller_->isFull());
 }
 
-QCoro::Task<> MultiFileUploadView::removeItem(QPointer<UploadItemView> item) {
-    if (!item) {
-        co_return;
-    }
-    QPointer<MultiFileUploadView> self(this);
-    const std::optional<FileUploadInfo> info = item->uploadInfo();
-    if (info && info->fileId) {
-        co_await FileService::instance().deleteFile(info->fileId);
-    }
-    if (!self || !item || !items_.removeOne(item.data())) {
-        co_return;
-    }
-    item->deleteLater();
-    item->hide();
-    placeTiles();
-    Q_EMIT itemsChanged();
-}
-
-void MultiFileUploadView::openViewer(UploadItemView *item) {
-    if (!isUploadComplete()) {
+void MultiFileUploadView::openViewer(FileUploadProgressItemController *item) {
+    if (!item || !controller_->isUploadComplete()) {
         return;
     }
     QStringList ids;
     QStringList suffixes;
-    for (const UploadItemView *each : items_) {
+    for (const FileUploadProgressItemController *each : controller_->items()) {
         const std::optional<FileUploadInfo> &info = each->uploadInfo();
         ids.append(info ? info->fileId.value_or(QString()) : QString());
         suffixes.append(info ? info->fileSuffix.value_or(QString()) : QString());
     }
-    Navigator::startBigImagePage(this, ids, int(items_.indexOf(item)), suffixes);
-}
-
-QList<FileUploadInfo> MultiFileUploadView::uploadInfoList() const {
-    QList<FileUploadInfo> infos;
-    for (const UploadItemView *item : items_) {
-        if (item->uploadInfo()) {
-            infos.append(*item->uploadInfo());
-        }
-    }
-    return infos;
-}
-
-bool MultiFileUploadView::isUploadComplete() const {
-    return std::all_of(items_.begin(), items_.end(),
-                       [](const UploadItemView *item) { return item->uploadInfo().has_value(); });
-}
-
-QList<QWidget *> MultiFileUploadView::tiles() const {
-    QList<QWidget *> all(items_.begin(), items_.end());
-    if (items_.size() < maxItems) {
-        all.append(addTile_);
-    }
-    return all;
-}
-
-int MultiFileUploadView::tilesTop() const { return heading_->sizeHint().height() + spacing; }
-
-int MultiFileUploadView::heightForWidth(int width) const {
-    const int perRow = qMax(1, (width + spacing) / (side + spacing));
-    const int rows = (int(tiles().size()) + perRow - 1) / perRow;
-    return tilesTop() + rows * side + qMax(0, rows - 1) * spacing;
-}
-
-QSize MultiFileUploadView::sizeHint() const {
-    const int width = maxItems * side + (maxItems - 1) * spacing;
-    return QSize(width, heightForWidth(width));
-}
-
-void MultiFileUploadView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    placeTiles();
-}
-
-void MultiFileUploadView::placeTiles() {
-    heading_->setGeometry(0, 0, width(), heading_->sizeHint().height());
-    const int perRow = qMax(1, (width() + spacing) / (side + spacing));
-    const QList<QWidget *> all = tiles();
-    addTile_->setVisible(all.contains(addTile_));
-    for (int i = 0; i < all.size(); ++i) {
-        all[i]->move((i % perRow) * (side + spacing), tilesTop() + (i / perRow) * (side + spacing));
-    }
-    updateGeometry();
+    Navigator::startBigImagePage(this, ids, int(controller_->items().indexOf(item)), suffixes);
 }

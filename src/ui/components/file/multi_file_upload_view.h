@@ -1,19 +1,13 @@
 #pragma once
 
-#include "model/entity/file/file_upload_info.h"
-
-#include <QList>
-#include <QPointer>
-#include <QStringList>
+#include <QHash>
 #include <QWidget>
 
-#include <functional>
-
-#include <qcoro/qcorotask.h>
-
 class ClickableWidget;
-class QLabel;
+class FileBulkUploadController;
+class FileUploadProgressItemController;
 class UploadItemView;
+class WrapLayout;
 
 // Up to nine local files uploaded under a heading: a wrapping row of upload items followed, while
 // there is room, by an add tile that asks for one more file. Clearing an item deletes its stored file
@@ -21,45 +15,22 @@ class UploadItemView;
 class MultiFileUploadView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int maxItems = 9;
     static constexpr int spacing = 8;
-    // Answers the chosen file's path, or an empty text when nothing was chosen.
-    using FilePicker = std::function<QString(QWidget *parent)>;
 
-    explicit MultiFileUploadView(const QString &heading, QWidget *parent = nullptr);
+    MultiFileUploadView(const QString &heading, FileBulkUploadController *controller, QWidget *parent = nullptr);
 
-    // Replaces the platform's file dialog (tests).
-    void setFilePicker(FilePicker picker);
-    // Appends an item for the file and starts its upload; nothing when the row is full.
-    void addFile(const QString &path);
-
-    const QList<UploadItemView *> &items() const { return items_; }
+    FileBulkUploadController *controller() const { return controller_; }
     ClickableWidget *addTile() const { return addTile_; }
-    // The stored files of the finished items, in order.
-    QList<FileUploadInfo> uploadInfoList() const;
-    // True when there is no item or every item has finished uploading.
-    bool isUploadComplete() const;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-
-Q_SIGNALS:
-    void itemsChanged();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
+    // The item views in the controller's order.
+    QList<UploadItemView *> itemViews() const;
 
 private:
     void pickFile();
-    QCoro::Task<> removeItem(QPointer<UploadItemView> item);
-    void openViewer(UploadItemView *item);
-    void placeTiles();
-    QList<QWidget *> tiles() const;
-    int tilesTop() const;
+    void syncItems();
+    void openViewer(FileUploadProgressItemController *item);
 
-    QLabel *heading_;
+    FileBulkUploadController *controller_;
+    WrapLayout *tiles_;
     ClickableWidget *addTile_;
-    QList<UploadItemView *> items_;
-    FilePicker picker_;
+    QHash<FileUploadProgressItemController *, UploadItemView *> views_;
 };

@@ -35,10 +35,24 @@ QRectF coveringSource(const QImage &picture, const QSizeF &box) {
 
 MyImageView::MyImageView(QSize size, int radius, QWidget *parent)
     : ClickableWidget(parent), radius_(radius), ring_(new RingIndicator(Theme::brand(), 2, ringDiameter, this)) {
-    setFixedSize(size);
+    if (size.isValid()) {
+        setFixedSize(size);
+    } else {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
     ring_->hide();
     placeRing();
     setPath(QString());
+}
+
+void MyImageView::setFit(Fit fit) {
+    fit_ = fit;
+    update();
+}
+
+void MyImageView::setFailureLook(FailureLook look) {
+    failureLook_ = look;
+    update();
 }
 
 void MyImageView::setPath(const QString &path) {
@@ -111,10 +125,33 @@ void MyImageView::paintEvent(QPaintEvent *) {
     clip.addRoundedRect(QRectF(rect()), radius_, radius_);
     painter.setClipPath(clip);
     if (state_ == State::shown) {
-        painter.drawImage(QRectF(rect()), picture_, coveringSource(picture_, QSizeF(size())));
+        paintPicture(painter, picture_);
     } else if (state_ == State::failed) {
-        paintErrorMark(painter);
+        paintFailure(painter);
     }
+}
+
+void MyImageView::paintPicture(QPainter &painter, const QImage &picture) {
+    if (fit_ == Fit::cover) {
+        painter.drawImage(QRectF(rect()), picture, coveringSource(picture, QSizeF(size())));
+        return;
+    }
+    QSizeF shown = QSizeF(picture.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    // A small picture keeps its own size instead of being blown up.
+    if (picture.width() <= width() && picture.height() <= height()) {
+        shown = QSizeF(picture.size());
+    }
+    const QRectF target(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+    painter.drawImage(target, picture);
+}
+
+void MyImageView::paintFailure(QPainter &painter) {
+    if (failureLook_ == FailureLook::errorMark) {
+        paintErrorMark(painter);
+        return;
+    }
+    static const QImage portrait(AppImages::resourcePath(QStringLiteral("assets/images/icon_avatar_def.png")));
+    paintPicture(painter, portrait);
 }
 
 // A grey circle with a white exclamation mark, at most 24 points across.

@@ -16,13 +16,20 @@ class RingIndicator;
 // - a file id or an "http" address: fetched through the file service's picture cache, with a
 //   small spinning ring while it loads and an error mark when it cannot be loaded;
 // - otherwise a local file, shown when it exists (nothing otherwise).
-// clicked() fires on a click.
+// clicked() fires on a click. A null size lets the view take whatever size its layout gives.
 class MyImageView : public ClickableWidget {
     Q_OBJECT
 public:
     enum class State { empty, loading, shown, failed };
+    // Cover crops the picture to fill the box; contain shows all of it inside the box.
+    enum class Fit { cover, contain };
+    // What a picture that cannot be loaded leaves in its place.
+    enum class FailureLook { errorMark, defaultPortrait };
 
     MyImageView(QSize size, int radius = 0, QWidget *parent = nullptr);
+
+    void setFit(Fit fit);
+    void setFailureLook(FailureLook look);
 
     void setPath(const QString &path);
     QString path() const { return path_; }
@@ -44,8 +51,13 @@ private:
     void placeRing();
     void paintErrorMark(QPainter &painter) const;
 
+    void paintFailure(QPainter &painter);
+    void paintPicture(QPainter &painter, const QImage &picture);
+
     QString path_;
     int radius_;
+    Fit fit_ = Fit::cover;
+    FailureLook failureLook_ = FailureLook::errorMark;
     State state_ = State::empty;
     QImage picture_;
     RingIndicator *ring_;

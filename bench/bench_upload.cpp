@@ -1,0 +1,144 @@
+// A 200 MB file uploaded through the file service to a devserver the benchmark starts, as a user
+// attaching a large document does. Prints (a) how far the client's resident memory grows over its
+// idle value while the file is sent (goal: under 16 MiB; the file is meant to stream from the disk)
+// and (b) the largest share of the file sent between two progress reports (goal: at most 1 %).
+#include "config/build_config.h"
+#include "manager/storage_keys.h"
+#include "manager/storage_manager.h"
+#include "net/api/file_client.h"
+#include "net/service/file_service.h"
+#include "support/dev_server_process.h"
+#include "support/test_storage.h"
+#include "support/wait_for.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr qint64 mebibyte = 1024 * 1024;
+constexpr qint64 fileBytes = 200 * 1000 * 1000;
+constexpr qint64 memoryGoalBytes = 16 * mebibyte;
+constexpr double progressGoalShare = 0.01;
+
+// The resident memory of this process, in bytes; 0 when it cannot be read.
+qint64 residentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    while (!status.atEnd()) {
+        const QByteArray line = status.readLine();
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    return 0;
+}
+
+// Bytes that do not compress, so that nothing on the way can make the transfer cheaper.
+bool writeFile(const QString &path, qint64 size) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QByteArray chunk(mebibyte, Qt::Uninitialized);
+    for (qint64 written = 0; written < size; written += chunk.size()) {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(chunk.data()), chunk.size() / 4);
+        if (file.write(chunk.constData(), std::min<qint64>(chunk.size(), size - written)) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the progress reports of one upload showed.
+struct ProgressRecord {
+    qint64 idleResident = 0;
+    qint64 peakResident = 0;
+    qint64 lastSent = 0;
+    qint64 largestStep = 0;
+    qint64 total = 0;
+    int reports = 0;
+
+    void report(qint64 sent, qint64 totalBytes) {
+        peakResident = std::max(peakResident, residentBytes());
+        largestStep = std::max(largestStep, sent - lastSent);
+        lastSent = sent;
+        total = totalBytes;
+        ++reports;
+    }
+};
+
+const char *verdict(bool met) { return met ? "goal met" : "GOAL NOT MET"; }
+
+}  // namespace
+
+class BenchUpload : public QObject {
+    Q_OBJECT
+
+private:
+    DevServerProcess server_;
+    QTemporaryDir files_;
+    std::unique_ptr<TestStorage> storage_;
+
+    QString writeSmallFile() {
+        const QString path = files_.filePath(QStringLiteral("warm-up.bin"));
+        return writeFile(path, 64 * 1024) ? path : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(files_.isValid());
+        QVERIFY(server_.start({QStringLiteral("--max-upload-mb"), QStringLiteral("300")}));
+        buildConfig().hosts.productionBaseUrl = server_.baseUrl();
+        buildConfig().flavor = Flavor::production;
+        storage_ = std::make_unique<TestStorage>();
+        QVERIFY(StorageManager::putObject(StorageKeys::user, server_.signIn(DevServerProcess::demoMobile)));
+    }
+
+    void cleanupTestCase() { storage_.reset(); }
+
+    void upload200MB() {
+        const QString path = files_.filePath(QStringLiteral("large.bin"));
+        QVERIFY(writeFile(path, fileBytes));
+        // A small upload first, so that the idle value includes the client's connection and threads.
+        const QString warmUp = writeSmallFile();
+        QVERIFY(!warmUp.isEmpty());
+        QVERIFY(TestAwait::waitFor(FileService::instance().upload(warmUp)).fileId.has_value());
+
+        ProgressRecord record;
+        record.idleResident = residentBytes();
+        record.peakResident = record.idleResident;
+        QElapsedTimer timer;
+        timer.start();
+        const FileUploadInfo info = TestAwait::waitFor(
+            FileService::instance().upload(path, [&record](qint64 sent, qint64 total) { record.report(sent, total); }));
+        const double seconds = double(timer.elapsed()) / 1000.0;
+        QVERIFY(info.fileId.has_value());
+        QCOMPARE(record.lastSent, record.total);
+        QVERIFY(record.total >= fileBytes);
+
+        const qint64 growth = record.peakResident - record.idleResident;
+        const double largestShare = double(record.largestStep) / double(record.total);
+        qInfo("upload of %lld bytes in %.2f s (%.0f MB/s), %d progress reports", record.total, seconds,
+              double(record.total) / 1e6 / seconds, record.reports);
+        qInfo("resident memory: idle %.1f MiB, peak %.1f MiB, growth %.1f MiB (goal < %lld MiB): %s",
+              double(record.idleResident) / mebibyte, double(record.peakResident) / mebibyte,
+              double(growth) / mebibyte, memoryGoalBytes / mebibyte, verdict(growth < memoryGoalBytes));
+        qInfo("largest step between progress reports: %lld bytes, %.2f %% of the upload (goal <= %.0f %%): %s",
+              record.largestStep, largestShare * 100.0, progressGoalShare * 100.0,
+              verdict(largestShare <= progressGoalShare));
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchUpload)
+#include "bench_upload.moc"

@@ -1,0 +1,391 @@
+#include "case_workflow.h"
+
+#include "case_caller.h"
+#include "storage/case_agreement.h"
+#include "storage/case_money.h"
+#include "storage/organization_store.h"
+#include "storage/session_store.h"
+#include "storage/subsidy_rule.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+const QString agreementStage = QStringLiteral("381");
+const QString repaymentStage = QStringLiteral("383");
+const QString delayStage = QStringLiteral("385");
+const QString completedStage = QStringLiteral("391");
+const QString underReview = QStringLiteral("0");
+const QString passed = QStringLiteral("1");
+const QString rejected = QStringLiteral("2");
+const QString cancelled = QStringLiteral("3");
+
+QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+qint64 fenOf(const QJsonObject &record, const char *key) {
+    return CaseMoney::fen(record.value(QLatin1String(key)).toDouble());
+}
+
+void addSubsidy(QJsonObject &record, SubsidyRule::Node node) {
+    const QJsonObject rule = record.value(QStringLiteral("mediateRuleEntity")).toObject();
+    const qint64 subsidy = SubsidyRule::subsidyFen(rule, node, fenOf(record, "delegationAmount"));
+    record.insert(QStringLiteral("subsidiesReceived"), CaseMoney::yuan(fenOf(record, "subsidiesReceived") + subsidy));
+}
+
+bool hasApprovedRepayment(const QJsonObject &agreement) {
+    const QJsonArray records = agreement.value(QStringLiteral("repaymentRecordList")).toArray();
+    return std::any_of(records.begin(), records.end(), [](const QJsonValue &record) {
+        return record.toObject().value(QStringLiteral("reviewStatus")).toString() == passed;
+    });
+}
+
+DevResponse refused(const QString &message, int code = 500) { return DevResponse::fail(message, code); }
+
+}  // namespace
+
+CaseWorkflow::CaseWorkflow(CaseStore &cases, CaseReviewStore &reviews, const OrganizationStore &organizations,
+                           const SessionStore &sessions)
+    : cases_(cases), reviews_(reviews), organizations_(organizations), sessions_(sessions) {}
+
+DevResponse CaseWorkflow::caseNotFound() { return refused(QStringLiteral("案件不存在"), 404); }
+
+DevResponse CaseWorkflow::reviewNotFound() { return refused(QStringLiteral("审核记录不存在"), 404); }
+
+DevResponse CaseWorkflow::notMember() { return refused(QStringLiteral("您不是该机构的成员"), 403); }
+
+std::optional<CaseStore::Row> CaseWorkflow::caseOfCompany(const QString &caseId, const QString &companyId) const {
+    const std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
+    if (!row || !cases_.isVisibleTo(*row, QStringList{companyId})) {
+        return std::nullopt;
+    }
+    return row;
+}
+
+DevResponse CaseWorkflow::take(const CaseCaller &caller, const QStringList &recordIds, const QString &companyId) {
+    if (!caller.isMember(companyId)) {
+        return notMember();
+    }
+    QList<CaseStore::Row> taken;
+    for (const QString &recordId : recordIds) {
+        const std::optional<CaseStore::Row> row = cases_.byId(recordId);
+        const bool offered = row && cases_.isOfferedTo(row->caseId, companyId);
+        if (!row || (!offered && row->companyId != companyId)) {
+            return caseNotFound();
+        }
+        if (row->group != CaseStore::pending) {
+            return refused(row->companyId == companyId ? QStringLiteral("该案件已被接单")
+                                                       : QStringLiteral("该案件已被其他机构接单"));
+        }
+        taken.append(*row);
+    }
+    for (CaseStore::Row &row : taken) {
+        row.group = CaseStore::doing;
+        row.companyId = companyId;
+        row.mediatorId = caller.userId();
+        row.mediatorName = caller.userName();
+        row.record.insert(QStringLiteral("recycleTime"), QJsonValue(QJsonValue::Null));
+        cases_.save(row);
+    }
+    return DevResponse::ok();
+}
+
+DevResponse CaseWorkflow::giveBack(const CaseCaller &caller, const QStringList &caseIds) {
+    QList<CaseStore::Row> returned;
+    for (const QString &caseId : caseIds) {
+        const std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
+        if (!row || !cases_.isVisibleTo(*row, caller.companyIds())) {
+            return caseNotFound();
+        }
+        if (row->group != CaseStore::doing) {
+            return refused(QStringLiteral("只能退回调解中的案件"));
+        }
+        if (row->mediatorId != caller.userId() && !caller.isAdministrator(row->companyId)) {
+            return refused(QStringLiteral("只能退回自己承办的案件"), 403);
+        }
+        returned.append(*row);
+    }
+    for (CaseStore::Row &row : returned) {
+        cases_.offer(row.caseId, row.companyId);
+        row.group = CaseStore::pending;
+        row.companyId.clear();
+        row.mediatorId.clear();
+        row.mediatorName.clear();
+        cases_.save(row);
+    }
+    return DevResponse::ok();
+}
+
+DevResponse CaseWorkflow::handOn(const CaseCaller &caller, const QStringList &caseIds, const QString &mediatorId) {
+    const std::optional<QJsonObject> mediator = sessions_.userById(mediatorId);
+    QList<CaseStore::Row> handed;
+    for (const QString &caseId : caseIds) {
+        const std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
+        if (!row || !cases_.isVisibleTo(*row, caller.companyIds())) {
+            return caseNotFound();
+        }
+        if (!caller.isAdministrator(row->companyId)) {
+            return refused(QStringLiteral("仅管理员可以转派案件"), 403);
+        }
+        if (row->group != CaseStore::doing) {
+            return refused(QStringLiteral("只能转派调解中的案件"));
+        }
+        if (!mediator || !organizations_.isMember(row->companyId, mediatorId)) {
+            return refused(QStringLiteral("该调解员不是本机构成员"));
+        }
+        handed.append(*row);
+    }
+    for (CaseStore::Row &row : handed) {
+        row.mediatorId = mediatorId;
+        row.mediatorName = mediator->value(QStringLiteral("employeeName")).toString();
+        cases_.save(row);
+    }
+    return DevResponse::ok();
+}
+
+DevResponse CaseWorkflow::updateRemark(const CaseCaller &caller, const QString &caseId, const QString &companyId,
+                                       const std::optional<QString> &recordId, const QString &content) {
+    DevResponse refusal;
+    std::optional<CaseStore::Row> row = workableCase(caller, caseId, companyId, &refusal);
+    if (!row) {
+        return refusal;
+    }
+    const QJsonObject current = row->record.value(QStringLiteral("mediateRecord")).toObject();
+    const QString currentId = current.value(QStringLiteral("id")).toString();
+    if (recordId && !recordId->isEmpty() && *recordId != currentId) {
+        return DevResponse::envelope(400, 400, QStringLiteral("调解记录不存在"), QJsonValue());
+    }
+    row->record.insert(
+        QStringLiteral("mediateRecord"),
+        QJsonObject{{QStringLiteral("id"), currentId.isEmpty() ? QStringLiteral("mr") + caseId : currentId},
+                    {QStringLiteral("content"), content}});
+    cases_.save(*row);
+    return DevResponse::ok();
+}
+
+std::optional<CaseStore::Row> CaseWorkflow::workableCase(const CaseCaller &caller, const QString &caseId,
+                                                         const QString &companyId, DevResponse *refusal) const {
+    if (!caller.isMember(companyId)) {
+        *refusal = notMember();
+        return std::nullopt;
+    }
+    std::optional<CaseStore::Row> row = caseOfCompany(caseId, companyId);
+    if (!row) {
+        *refusal = caseNotFound();
+        return std::nullopt;
+    }
+    if (row->group != CaseStore::doing) {
+        *refusal = refused(QStringLiteral("案件不在调解中"));
+        return std::nullopt;
+    }
+    if (row->mediatorId != caller.userId() && !caller.isAdministrator(companyId)) {
+        *refusal = refused(QStringLiteral("只能处理自己承办的案件"), 403);
+        return std::nullopt;
+    }
+    return row;
+}
+
+std::optional<DevResponse> CaseWorkflow::refuseUpdate(const CaseStore::Row &row, const Update &update) const {
+    if (reviews_.hasUnderReview(row.caseId, update.stage)) {
+        return refused(QStringLiteral("该案件已有同类更新正在审核中，请勿重复提交"));
+    }
+    const bool hasAgreement = row.record.value(QStringLiteral("repaymentInfo")).isObject();
+    if (update.stage == agreementStage) {
+        if (hasAgreement) {
+            return refused(QStringLiteral("该案件已达成还款协议"));
+        }
+        if (fenOf(update.repayment, "agreedRepaymentAmount") > fenOf(row.record, "remainingMediationAmount")) {
+            return refused(QStringLiteral("协议结清额不能超过剩余调解金额"));
+        }
+        return std::nullopt;
+    }
+    if (!hasAgreement) {
+        return refused(QStringLiteral("请先提交还款协议并通过审核"));
+    }
+    const QJsonObject agreement = row.record.value(QStringLiteral("repaymentInfo")).toObject();
+    if (fenOf(update.repayment, "repaymentAmount") > CaseAgreement::remainingFen(agreement)) {
+        return refused(QStringLiteral("还款金额超过剩余未还金额"));
+    }
+    return std::nullopt;
+}
+
+DevResponse CaseWorkflow::submit(const CaseCaller &caller, const Update &update) {
+    DevResponse refusal;
+    std::optional<CaseStore::Row> row = workableCase(caller, update.caseId, update.companyId, &refusal);
+    if (!row) {
+        return refusal;
+    }
+    if (const std::optional<DevResponse> refusedUpdate = refuseUpdate(*row, update)) {
+        return *refusedUpdate;
+    }
+    QJsonObject submitted = update.repayment;
+    submitted.insert(QStringLiteral("caseId"), row->caseId);
+    submitted.insert(QStringLiteral("caseNo"), row->record.value(QStringLiteral("caseNo")));
+    const bool agreement = update.stage == agreementStage;
+    CaseReviewStore::Row review;
+    review.caseId = row->caseId;
+    review.companyId = update.companyId;
+    review.submitterId = caller.userId();
+    review.stage = update.stage;
+    review.status = underReview;
+    review.debtorName = row->debtorName;
+    review.record =
+        QJsonObject{{QStringLiteral("caseId"), row->caseId},
+                    {QStringLiteral("caseNo"), row->record.value(QStringLiteral("caseNo"))},
+                    {QStringLiteral("caseStage"), update.stage},
+                    {QStringLiteral("reviewStatus"), underReview},
+                    {QStringLiteral("createTime"), now()},
+                    {QStringLiteral("lawyerName"), caller.userName()},
+                    {QStringLiteral("debtorName"), row->debtorName},
+                    {QStringLiteral("reviewExplain"), QJsonValue()},
+                    {QStringLiteral("reviewTime"), QJsonValue()},
+                    {QStringLiteral("cancelTime"), QJsonValue()},
+                    {agreement ? QStringLiteral("repaymentInfo") : QStringLiteral("repaymentRecord"), submitted},
+                    {QStringLiteral("annexEntityList"), update.annexes}};
+    if (!reviews_.insert(review)) {
+        return refused(QStringLiteral("提交失败，请稍后再试"));
+    }
+    if (!agreement) {
+        QJsonObject current = row->record.value(QStringLiteral("repaymentInfo")).toObject();
+        CaseAgreement::appendRecord(
+            current, CaseAgreement::repaymentRecord(fenOf(update.repayment, "repaymentAmount"),
+                                                    update.repayment.value(QStringLiteral("repaymentDate")).toString(),
+                                                    update.annexes, underReview, review.id));
+        row->record.insert(QStringLiteral("repaymentInfo"), current);
+    }
+    markReviewing(*row);
+    cases_.save(*row);
+    return DevResponse::ok(review.id);
+}
+
+DevResponse CaseWorkflow::cancel(const CaseCaller &caller, const QString &reviewId, const QString &caseId,
+                                 const QString &stage) {
+    std::optional<CaseReviewStore::Row> review = reviews_.byId(reviewId);
+    if (!review || !caller.isMember(review->companyId)) {
+        return reviewNotFound();
+    }
+    if (review->caseId != caseId || review->stage != stage) {
+        return DevResponse::envelope(400, 400, QStringLiteral("参数与审核记录不符"), QJsonValue());
+    }
+    if (review->submitterId != caller.userId() && !caller.isAdministrator(review->companyId)) {
+        return refused(QStringLiteral("只能取消自己提交的更新"), 403);
+    }
+    if (review->status != underReview) {
+        return refused(QStringLiteral("该更新已不在审核中，不能取消"));
+    }
+    review->status = cancelled;
+    review->record.insert(QStringLiteral("reviewStatus"), cancelled);
+    review->record.insert(QStringLiteral("cancelTime"), now());
+    reviews_.save(*review);
+    if (std::optional<CaseStore::Row> row = cases_.byCaseId(caseId)) {
+        QJsonObject agreement = row->record.value(QStringLiteral("repaymentInfo")).toObject();
+        if (CaseAgreement::setRecordReview(agreement, reviewId, cancelled)) {
+            row->record.insert(QStringLiteral("repaymentInfo"), agreement);
+        }
+        markReviewing(*row);
+        cases_.save(*row);
+    }
+    return DevResponse::ok();
+}
+
+DevResponse CaseWorkflow::decide(const QString &reviewId, bool approveIt, const QString &reason) {
+    std::optional<CaseReviewStore::Row> review = reviews_.byId(reviewId);
+    if (!review) {
+        return reviewNotFound();
+    }
+    if (review->status != underReview) {
+        return refused(QStringLiteral("该更新已处理"));
+    }
+    std::optional<CaseStore::Row> row = cases_.byCaseId(review->caseId);
+    if (!row) {
+        return caseNotFound();
+    }
+    if (approveIt && (row->group != CaseStore::doing || row->companyId != review->companyId)) {
+        return refused(QStringLiteral("案件不在调解中"));
+    }
+    review->status = approveIt ? passed : rejected;
+    review->record.insert(QStringLiteral("reviewStatus"), review->status);
+    review->record.insert(QStringLiteral("reviewTime"), now());
+    review->record.insert(QStringLiteral("reviewerName"), QStringLiteral("审核专员"));
+    if (approveIt) {
+        approve(*review, *row);
+    } else {
+        review->record.insert(QStringLiteral("reviewExplain"),
+                              reason.isEmpty() ? QStringLiteral("审核未通过") : reason);
+        QJsonObject agreement = row->record.value(QStringLiteral("repaymentInfo")).toObject();
+        if (CaseAgreement::setRecordReview(agreement, reviewId, rejected)) {
+            row->record.insert(QStringLiteral("repaymentInfo"), agreement);
+        }
+    }
+    reviews_.save(*review);
+    markReviewing(*row);
+    cases_.save(*row);
+    return DevResponse::ok();
+}
+
+void CaseWorkflow::approve(CaseReviewStore::Row &review, CaseStore::Row &row) {
+    if (review.stage == agreementStage) {
+        const QJsonObject update = review.record.value(QStringLiteral("repaymentInfo")).toObject();
+        QJsonObject facts = row.record;
+        facts.insert(QStringLiteral("projectName"),
+                     cases_.project(row.projectId).value_or(QJsonObject()).value(QStringLiteral("projectName")));
+        const QJsonObject agreement = CaseAgreement::fromUpdate(facts, update, QDate::currentDate());
+        row.record.insert(QStringLiteral("repaymentInfo"), agreement);
+        row.record.insert(QStringLiteral("annexes"), review.record.value(QStringLiteral("annexEntityList")));
+        row.record.insert(QStringLiteral("mediationStatus"), agreementStage);
+        row.repaymentStatus = agreement.value(QStringLiteral("repaymentStatus")).toString();
+        addSubsidy(row.record, SubsidyRule::Node::agreement);
+    } else if (review.stage == repaymentStage) {
+        approveRepayment(review, row);
+    } else if (review.stage == delayStage) {
+        row.record.insert(QStringLiteral("delegationEndTime"),
+                          review.record.value(QStringLiteral("delegationEndTime")));
+    }
+}
+
+// A repayment lowers what is left; the last one settles the agreement and completes the case.
+void CaseWorkflow::approveRepayment(const CaseReviewStore::Row &review, CaseStore::Row &row) {
+    const QJsonObject repayment = review.record.value(QStringLiteral("repaymentRecord")).toObject();
+    const qint64 amountFen = fenOf(repayment, "repaymentAmount");
+    QJsonObject agreement = row.record.value(QStringLiteral("repaymentInfo")).toObject();
+    if (!hasApprovedRepayment(agreement)) {
+        addSubsidy(row.record, SubsidyRule::Node::repayment);
+    }
+    CaseAgreement::setRecordReview(agreement, review.id, passed);
+    CaseAgreement::applyRepayment(agreement, amountFen, repayment, QDate::currentDate());
+    const bool settled = CaseAgreement::remainingFen(agreement) == 0;
+    const qint64 remainingFen =
+        settled ? 0 : qMax<qint64>(0, fenOf(row.record, "remainingMediationAmount") - amountFen);
+    row.record.insert(QStringLiteral("repaymentInfo"), agreement);
+    row.record.insert(QStringLiteral("remainingMediationAmount"), CaseMoney::yuan(remainingFen));
+    row.record.insert(QStringLiteral("totalPay"), CaseMoney::yuan(fenOf(row.record, "totalPay") + amountFen));
+    row.record.insert(QStringLiteral("mediationStatus"), settled ? completedStage : repaymentStage);
+    row.repaymentStatus = agreement.value(QStringLiteral("repaymentStatus")).toString();
+    if (settled) {
+        row.group = CaseStore::completed;
+        addSubsidy(row.record, SubsidyRule::Node::settlement);
+    }
+}
+
+DevResponse CaseWorkflow::reclaim(const QString &caseId) {
+    std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
+    if (!row) {
+        return caseNotFound();
+    }
+    if (row->group != CaseStore::doing) {
+        return refused(QStringLiteral("只能回收调解中的案件"));
+    }
+    row->group = CaseStore::reclaimed;
+    row->record.insert(QStringLiteral("recycleTime"), now());
+    cases_.save(*row);
+    return DevResponse::ok();
+}
+
+void CaseWorkflow::markReviewing(CaseStore::Row &row) const {
+    const bool reviewing = reviews_.hasUnderReview(row.caseId, agreementStage) ||
+                           reviews_.hasUnderReview(row.caseId, repaymentStage) ||
+                           reviews_.hasUnderReview(row.caseId, delayStage);
+    row.record.insert(QStringLiteral("isReviewing"), reviewing);
+}

@@ -1,0 +1,11 @@
+#include "model/entity/case/mediation_reclaimed_search.h"
+
+#include "model/entity/case/record_json.h"
+
+using RecordJson::textOrNull;
+
+QJsonObject MediationReclaimedSearch::toJson() const {
+    return QJsonObject{{QStringLiteral("lawyerCoId"), textOrNull(lawyerCoId)},
+                       {QStringLiteral("debtorNameStr"), textOrNull(debtorNameStr)},
+                       {QStringLiteral("role"), textOrNull(role)}};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/entity/case/repayment_status.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+
+// The counts behind the repayment list's state filter.
+struct RepaymentSearchCondition {
+    int total = 0;                                    // the sum of the counts below
+    QList<QPair<RepaymentStatus, int>> statusCounts;  // in the map's order
+
+    // Members whose key is a state code become counts; others are left out and not counted.
+    // Throws DecodeError when a value is not a JSON integer.
+    static RepaymentSearchCondition fromMap(const QJsonObject &map);
+};

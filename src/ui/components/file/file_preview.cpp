@@ -1,0 +1,135 @@
+#include "ui/components/file/file_preview.h"
+
+#include "net/service/file_service.h"
+#include "ui/components/file/my_image_view.h"
+#include "ui/components/file/pdf_preview.h"
+#include "ui/components/ring_indicator.h"
+#include "ui/style/theme.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int ringDiameter = 24;
+
+}  // namespace
+
+FilePreview::FilePreview(QWidget *parent)
+    : QWidget(parent), pages_(new QStackedLayout(this)), missing_(createMessage(QStringLiteral("文件不存在"))),
+      failed_(createMessage(QStringLiteral("加载失败"))), loading_(createLoading()) {
+    Theme::fillBackground(this, Qt::white);
+    showPage(Shown::missing, missing_);
+}
+
+QLabel *FilePreview::createMessage(const QString &text) {
+    auto *label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignCenter);
+    Theme::styleText(label, 12, Theme::black());
+    pages_->addWidget(label);
+    return label;
+}
+
+QWidget *FilePreview::createLoading() {
+    auto *page = new QWidget(this);
+    ring_ = new RingIndicator(Theme::brand(), 2, ringDiameter, page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(ring_, 0, Qt::AlignCenter);
+    pages_->addWidget(page);
+    return page;
+}
+
+void FilePreview::setFile(const std::optional<QString> &fileId, const std::optional<QString> &extension) {
+    const int generation = ++generation_;
+    if (!fileId || fileId->isEmpty()) {
+        showPage(Shown::missing, missing_);
+        return;
+    }
+    const QString kind = extension.value_or(QString()).toLower();
+    if (kind == QStringLiteral("pdf")) {
+        loadPdf(*fileId, Source::file, generation);
+    } else if (kind == QStringLiteral("doc") || kind == QStringLiteral("docx")) {
+        loadPdf(*fileId, Source::convertedWord, generation);
+    } else if (kind == QStringLiteral("txt")) {
+        loadText(*fileId, generation);
+    } else {
+        if (!pictureView_) {
+            pictureView_ = new MyImageView(QSize(), 0, this);
+            pictureView_->setFit(MyImageView::Fit::contain);
+            pictureView_->setFailureLook(MyImageView::FailureLook::defaultPortrait);
+            pages_->addWidget(pictureView_);
+        }
+        pictureView_->setPath(*fileId);
+        showPage(Shown::picture, pictureView_);
+    }
+}
+
+QCoro::Task<std::optional<QByteArray>> FilePreview::fetch(QString fileId, Source source) {
+    try {
+        std::optional<QByteArray> bytes;
+        if (source == Source::file) {
+            bytes = co_await FileService::instance().previewFile(fileId);
+        } else {
+            bytes = co_await FileService::instance().word2PdfPreview(fileId);
+        }
+        co_return bytes;
+    } catch (const std::exception &error) {
+        qDebug() << "preview not loaded:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> FilePreview::loadPdf(QString fileId, Source source, int generation) {
+    QPointer<FilePreview> self(this);
+    showPage(Shown::loading, loading_);
+    const std::optional<QByteArray> bytes = co_await fetch(fileId, source);
+    if (!self || generation != generation_) {
+        co_return;
+    }
+    if (!pdfView_) {
+        pdfView_ = new PdfPreview(this);
+        pages_->addWidget(pdfView_);
+    }
+    if (bytes && pdfView_->load(*bytes)) {
+        showPage(Shown::pdf, pdfView_);
+    } else {
+        showPage(Shown::failed, failed_);
+    }
+}
+
+QCoro::Task<> FilePreview::loadText(QString fileId, int generation) {
+    QPointer<FilePreview> self(this);
+    showPage(Shown::loading, loading_);
+    const std::optional<QByteArray> bytes = co_await fetch(fileId, Source::file);
+    if (!self || generation != generation_) {
+        co_return;
+    }
+    if (!bytes) {
+        showPage(Shown::failed, failed_);
+        co_return;
+    }
+    if (!textView_) {
+        textView_ = new QPlainTextEdit(this);
+        textView_->setReadOnly(true);
+        textView_->setFrameShape(QFrame::NoFrame);
+        textView_->setFont(Theme::font(14));
+        pages_->addWidget(textView_);
+    }
+    textView_->setPlainText(QString::fromUtf8(*bytes));
+    showPage(Shown::text, textView_);
+}
+
+void FilePreview::showPage(Shown shown, QWidget *page) {
+    pages_->setCurrentWidget(page);
+    if (shown_ == shown) {
+        return;
+    }
+    shown_ = shown;
+    Q_EMIT shownChanged(shown);
+}

@@ -1,0 +1,78 @@
+#include "shot_support.h"
+
+#include "config/build_config.h"
+#include "ui/style/theme.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace ShotSupport {
+
+namespace {
+
+QString &outputDir() {
+    static QString dir;
+    return dir;
+}
+
+}  // namespace
+
+void setOutputDir(const QString &dir) { outputDir() = dir; }
+
+void save(QWidget *window, const QString &name) {
+    wait(450);
+    const QString file = QDir(outputDir()).filePath(name + QStringLiteral(".png"));
+    window->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+void shoot(const QString &name, const std::function<void(QWidget *)> &open) {
+    QWidget window;
+    window.resize(1200, 760);
+    window.setObjectName(QStringLiteral("screenshotHost"));
+    Theme::fillBackground(&window, Theme::backdrop());
+    auto *label = new QLabel(QStringLiteral("页面内容"), &window);
+    label->move(40, 40);
+    WindowFeedback feedback(&window);
+    window.show();
+    open(&window);
+    save(&window, name);
+}
+
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QJsonValue devPost(const QString &path, const QJsonObject &body) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(buildConfig().baseUrl() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonValue data = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data"));
+    reply->deleteLater();
+    return data;
+}
+
+QJsonObject signInDemoUser() {
+    return devPost(QStringLiteral("/dev/session?mobile=13800138000")).toObject().value(QStringLiteral("user")).toObject();
+}
+
+AppWindow::AppWindow(QSize size) : stack(new PageStack(&window)), feedback(&window) {
+    window.resize(size);
+    stack->setGeometry(window.rect());
+    window.show();
+}
+
+}  // namespace ShotSupport
