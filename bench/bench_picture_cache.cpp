@@ -107,8 +107,6 @@ int previewRequestCount(const QJsonArray &requests) {
     }));
 }
 
-double milliseconds(qint64 nanoseconds) { return double(nanoseconds) / 1e6; }
-
 double median(QList<qint64> values) {
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
@@ -141,6 +139,24 @@ private:
         }
         file.close();
         return TestAwait::waitFor(FileService::instance().upload(path)).fileId.value_or(QString());
+    }
+
+    // The time decoding the pictures' bytes takes by itself, as a view does on the GUI thread; the
+    // bytes come from the cache.
+    qint64 decodeNanoseconds(const QList<FileUploadInfo> &files) {
+        QList<QByteArray> pictures;
+        for (const FileUploadInfo &file : files) {
+            pictures.append(TestAwait::waitFor(
+                FileService::instance().loadPicture(FileService::instance().imageSource(*file.fileId))));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (const QByteArray &bytes : pictures) {
+            if (QImage::fromData(bytes).isNull()) {
+                return -1;
+            }
+        }
+        return timer.nsecsElapsed();
     }
 
     // The pictures' requests a display made, once every picture of it is shown: a request is
@@ -192,6 +208,11 @@ private Q_SLOTS:
         qInfo("list of %d pictures: first display made %d picture requests, second display made %d (goal 0): %s",
               pictureCount, firstRequests, secondRequests, secondRequests == 0 ? "goal met" : "GOAL NOT MET");
         printRatio("list of 9 pictures", double(firstNs), double(secondNs));
+        server_.clearRecords();
+        const qint64 decodeNs = decodeNanoseconds(files);
+        QVERIFY(decodeNs >= 0);
+        QCOMPARE(previewRequestCount(server_.requests()), 0);
+        qInfo("decoding the 9 pictures alone: %.2f ms", double(decodeNs) / 1e6);
     }
 
     // One picture never shown before, then the same id again, for several new ids.

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -28,19 +29,29 @@ constexpr qint64 fileBytes = 200 * 1000 * 1000;
 constexpr qint64 memoryGoalBytes = 16 * mebibyte;
 constexpr double progressGoalShare = 0.01;
 
-// The resident memory of this process, in bytes; 0 when it cannot be read.
-qint64 residentBytes() {
+// A field of this process's status in bytes ("VmRSS": resident now, "VmHWM": its peak); 0 when it
+// cannot be read.
+qint64 statusBytes(const QByteArray &field) {
     QFile status(QStringLiteral("/proc/self/status"));
+    // A file of /proc tells no size: read it whole rather than line by line up to its end.
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field + ':')) {
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
         }
     }
     return 0;
+}
+
+qint64 residentBytes() { return statusBytes("VmRSS"); }
+
+// Lets "VmHWM" count from the current resident memory; false where the kernel does not allow it.
+bool resetResidentPeak() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
 // Bytes that do not compress, so that nothing on the way can make the transfer cheaper.
@@ -67,10 +78,20 @@ struct ProgressRecord {
     qint64 largestStep = 0;
     qint64 total = 0;
     int reports = 0;
+    QElapsedTimer clock;
+    qint64 lastReportMs = 0;
+    qint64 longestPauseMs = 0;
+    qint64 shortestPauseMs = std::numeric_limits<qint64>::max();  // between reports before the last
 
     void report(qint64 sent, qint64 totalBytes) {
         peakResident = std::max(peakResident, residentBytes());
         largestStep = std::max(largestStep, sent - lastSent);
+        const qint64 pauseMs = clock.elapsed() - lastReportMs;
+        longestPauseMs = std::max(longestPauseMs, pauseMs);
+        if (reports > 0 && sent != totalBytes) {
+            shortestPauseMs = std::min(shortestPauseMs, pauseMs);
+        }
+        lastReportMs = clock.elapsed();
         lastSent = sent;
         total = totalBytes;
         ++reports;
@@ -78,6 +99,28 @@ struct ProgressRecord {
 };
 
 const char *verdict(bool met) { return met ? "goal met" : "GOAL NOT MET"; }
+
+// `kernelPeak`: the resident peak the kernel counted since the idle value was taken; 0 when unknown.
+void printFigures(const ProgressRecord &record, double seconds, qint64 kernelPeak) {
+    const qint64 growth = record.peakResident - record.idleResident;
+    const double largestShare = double(record.largestStep) / double(record.total);
+    qInfo("upload of %lld bytes in %.2f s (%.0f MB/s), %d progress reports", record.total, seconds,
+          double(record.total) / 1e6 / seconds, record.reports);
+    qInfo("resident memory: idle %.1f MiB, peak %.1f MiB, growth %.1f MiB (goal < %lld MiB): %s",
+          double(record.idleResident) / mebibyte, double(record.peakResident) / mebibyte,
+          double(growth) / mebibyte, memoryGoalBytes / mebibyte, verdict(growth < memoryGoalBytes));
+    if (kernelPeak > 0) {
+        // Between two progress reports too, as the kernel counts it.
+        const qint64 peakGrowth = kernelPeak - record.idleResident;
+        qInfo("resident memory by the kernel's peak: growth %.1f MiB (goal < %lld MiB): %s",
+              double(peakGrowth) / mebibyte, memoryGoalBytes / mebibyte, verdict(peakGrowth < memoryGoalBytes));
+    }
+    qInfo("largest step between progress reports: %lld bytes, %.2f %% of the upload (goal <= %.0f %%): %s",
+          record.largestStep, largestShare * 100.0, progressGoalShare * 100.0,
+          verdict(largestShare <= progressGoalShare));
+    qInfo("pauses between progress reports: longest %lld ms, shortest before the last %lld ms",
+          record.longestPauseMs, record.shortestPauseMs);
+}
 
 }  // namespace
 
@@ -116,27 +159,21 @@ private Q_SLOTS:
         QVERIFY(TestAwait::waitFor(FileService::instance().upload(warmUp)).fileId.has_value());
 
         ProgressRecord record;
+        const bool peakCounted = resetResidentPeak();
         record.idleResident = residentBytes();
         record.peakResident = record.idleResident;
         QElapsedTimer timer;
         timer.start();
+        record.clock.start();
         const FileUploadInfo info = TestAwait::waitFor(
             FileService::instance().upload(path, [&record](qint64 sent, qint64 total) { record.report(sent, total); }));
         const double seconds = double(timer.elapsed()) / 1000.0;
+        const qint64 kernelPeak = statusBytes("VmHWM");
         QVERIFY(info.fileId.has_value());
         QCOMPARE(record.lastSent, record.total);
         QVERIFY(record.total >= fileBytes);
 
-        const qint64 growth = record.peakResident - record.idleResident;
-        const double largestShare = double(record.largestStep) / double(record.total);
-        qInfo("upload of %lld bytes in %.2f s (%.0f MB/s), %d progress reports", record.total, seconds,
-              double(record.total) / 1e6 / seconds, record.reports);
-        qInfo("resident memory: idle %.1f MiB, peak %.1f MiB, growth %.1f MiB (goal < %lld MiB): %s",
-              double(record.idleResident) / mebibyte, double(record.peakResident) / mebibyte,
-              double(growth) / mebibyte, memoryGoalBytes / mebibyte, verdict(growth < memoryGoalBytes));
-        qInfo("largest step between progress reports: %lld bytes, %.2f %% of the upload (goal <= %.0f %%): %s",
-              record.largestStep, largestShare * 100.0, progressGoalShare * 100.0,
-              verdict(largestShare <= progressGoalShare));
+        printFigures(record, seconds, peakCounted ? kernelPeak : 0);
     }
 };
 

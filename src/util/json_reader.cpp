@@ -23,6 +23,13 @@ std::optional<QString> JsonReader::optText(const QString &key) const {
     return value.toString();
 }
 
+void JsonReader::checkText(QLatin1String key) const {
+    const QJsonValue value = object_.value(key);
+    if (!value.isUndefined() && !value.isNull() && !value.isString()) {
+        fail(key, "a text");
+    }
+}
+
 QString JsonReader::text(const QString &key, const QString &defaultValue) const {
     return optText(key).value_or(defaultValue);
 }

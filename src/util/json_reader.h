@@ -21,6 +21,8 @@ public:
 
     QString requiredText(const QString &key) const;
     std::optional<QString> optText(const QString &key) const;
+    // Checks that a value that is not kept is a text when present, without copying it.
+    void checkText(QLatin1String key) const;
     QString text(const QString &key, const QString &defaultValue) const;
     bool boolean(const QString &key, bool defaultValue) const;
     std::optional<double> optReal(const QString &key) const;

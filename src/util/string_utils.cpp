@@ -46,6 +46,14 @@ QString StringUtils::formatAmount(double number) {
     return english.toString(number, 'f', 2);
 }
 
+QString StringUtils::formatYuan(double number) {
+    QString text = QString::number(number, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.'))) {
+        text += QStringLiteral(".0");
+    }
+    return text;
+}
+
 QString StringUtils::bankEnd4(const QString &text) { return text.size() > 4 ? text.right(4) : text; }
 
 QString StringUtils::getOverflow(const std::optional<QString> &text) {

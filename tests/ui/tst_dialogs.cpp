@@ -19,6 +19,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
 
 #include <qcoro/qcorotimer.h>
 
@@ -244,6 +247,24 @@ private Q_SLOTS:
         QVERIFY(!overlay->isVisible());
         QCOMPARE(TestAwait::waitFor(showProgressDialog(succeedingAction())), 7);
         QVERIFY(!overlay->isVisible());
+    }
+
+    // An action that shows its own failure under the progress dialog: the message stays when the
+    // spinner goes.
+    void failureShownUnderProgressStays() {
+        WindowFeedback feedback(window_.get());
+        // Fails once its answer has come, as a request does.
+        const auto failingWithMessage = []() -> QCoro::Task<bool> {
+            QTimer answer;
+            answer.setSingleShot(true);
+            answer.start(0);
+            co_await qCoro(&answer).waitForTimeout();
+            Feedback::showError(QStringLiteral("该案件已被接单"));
+            co_return false;
+        };
+        QVERIFY(!TestAwait::waitFor(showProgressDialog(failingWithMessage())));
+        QVERIFY(feedback.overlay()->isVisible());
+        QCOMPARE(feedback.overlay()->text(), QStringLiteral("该案件已被接单"));
     }
 
     void toastsStackAndPassClicksThrough() {

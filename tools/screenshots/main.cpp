@@ -1,6 +1,8 @@
 // Renders every page and dialog with demo data into PNG files:
 //   chenglan-screenshots <folder>
 #include "area_shots.h"
+#include "case_window_shots.h"
+#include "case_shots.h"
 #include "file_shots.h"
 #include "form_gallery_page.h"
 #include "gallery_page.h"
@@ -144,6 +146,7 @@ int main(int argc, char *argv[]) {
     shootSignInPages();
     shootFrame();
     FileShots::shootAll();
+    CaseShots::shootAll();
     AreaShots::shootAll(shoot);
 
     {
@@ -207,5 +210,6 @@ int main(int argc, char *argv[]) {
         Feedback::toast(QStringLiteral("网络连接异常,请检查网络或稍后重试"));
         Feedback::toast(QStringLiteral("已复制"));
     });
+    CaseWindowShots::shootAll();
     return 0;
 }

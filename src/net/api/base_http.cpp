@@ -3,6 +3,7 @@
 #include "net/api/json_decoder.h"
 #include "net/api/multipart_header.h"
 #include "net/api/request_timer.h"
+#include "net/api/upload_progress_file.h"
 #include "net/api/url_origin.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ QByteArray encodeJson(const QJsonValue &value) {
     return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
 }
 
-QHttpPart filePart(const FormFile &file, QHttpMultiPart *multipart) {
+QHttpPart filePart(const FormFile &file, QHttpMultiPart *multipart, const std::shared_ptr<UploadTally> &tally) {
     QHttpPart part;
     part.setRawHeader("Content-Disposition", MultipartHeader::contentDisposition(file.field, file.fileName));
     part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
@@ -35,17 +36,21 @@ QHttpPart filePart(const FormFile &file, QHttpMultiPart *multipart) {
         return part;
     }
     // Streamed from the disk as it is sent, never read into memory as a whole.
-    auto *device = new QFile(file.filePath, multipart);
+    auto *device = new UploadProgressFile(file.filePath, tally, multipart);
     if (!device->open(QIODevice::ReadOnly)) {
         throw HttpError::otherError(QStringLiteral("FileSystemException: cannot read ") + file.filePath);
     }
+    tally->total += device->size();
     part.setBodyDevice(device);
     return part;
 }
 
 // Throws HttpError when a file of the form cannot be read.
-std::unique_ptr<QHttpMultiPart> buildMultipart(const MultipartForm &form) {
+std::unique_ptr<QHttpMultiPart> buildMultipart(const MultipartForm &form,
+                                               std::function<void(qint64 sent, qint64 total)> onSendProgress) {
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    auto tally = std::make_shared<UploadTally>();
+    tally->report = std::move(onSendProgress);
     for (const auto &[name, value] : form.fields) {
         QHttpPart part;
         part.setRawHeader("Content-Disposition", MultipartHeader::contentDisposition(name));
@@ -53,7 +58,7 @@ std::unique_ptr<QHttpMultiPart> buildMultipart(const MultipartForm &form) {
         multipart->append(part);
     }
     for (const FormFile &file : form.files) {
-        multipart->append(filePart(file, multipart.get()));
+        multipart->append(filePart(file, multipart.get(), tally));
     }
     return multipart;
 }
@@ -181,7 +186,7 @@ QNetworkReply *BaseHttp::start(const HttpRequest &request) {
     }
     applyCacheUse(networkRequest, request.cacheUse, network_.cache());
     if (request.form) {
-        std::unique_ptr<QHttpMultiPart> multipart = buildMultipart(*request.form);
+        std::unique_ptr<QHttpMultiPart> multipart = buildMultipart(*request.form, request.onSendProgress);
         QNetworkReply *reply = network_.sendCustomRequest(networkRequest, request.method, multipart.get());
         multipart.release()->setParent(reply);
         return reply;
@@ -209,10 +214,14 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { unanswered_.remove(reply); });
     auto *timer = new RequestTimer(reply, effectiveLimits(request.limits), request.hasBody());
     if (request.onSendProgress) {
-        // Qt reports (0, 0) once more after the last byte; the caller has seen the upload complete.
+        // Files streamed from the disk report their own steps as they are read; Qt's report
+        // then only marks the end. Qt reports (0, 0) once more after the last byte, which is dropped.
+        const bool streamsFiles = request.form && std::any_of(request.form->files.begin(), request.form->files.end(),
+                                                              [](const FormFile &file) { return !file.filePath.isEmpty(); });
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
-                         [progress = request.onSendProgress](qint64 sent, qint64 total) {
-                             if (sent != 0 || total != 0) {
+                         [progress = request.onSendProgress, streamsFiles](qint64 sent, qint64 total) {
+                             const bool last = total > 0 && sent == total;
+                             if ((sent != 0 || total != 0) && (!streamsFiles || last)) {
                                  progress(sent, total);
                              }
                          });

@@ -56,6 +56,12 @@ void LoadingOverlay::present(Display display, const QString &text) {
     update();
 }
 
+void LoadingOverlay::dismissLoading() {
+    if (display_ == Display::loading) {
+        dismiss();
+    }
+}
+
 void LoadingOverlay::dismiss() {
     statusTimer_->stop();
     spin_->stop();

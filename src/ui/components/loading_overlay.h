@@ -20,6 +20,8 @@ public:
     void showLoading();
     void showStatus(Display display, const QString &text);
     void dismiss();
+    // Ends the spinner; a message shown in its place meanwhile stays for its time.
+    void dismissLoading();
 
     QString text() const;
 

@@ -23,22 +23,29 @@ QLabel *stateLabel(QWidget *parent, const QString &name) {
     return label;
 }
 
+// The plain list of rows that most pages use.
+QListView *createListView(QWidget *parent) {
+    auto *list = new QListView(parent);
+    list->setObjectName(QStringLiteral("refreshList"));
+    list->setUniformItemSizes(false);
+    list->setResizeMode(QListView::Adjust);  // rows that wrap take their new height
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setStyleSheet(QStringLiteral("QListView { outline: none; background: white; }"
+                                       "QListView::item { padding: 10px 16px; border-bottom: 1px solid #EDEDED; }"
+                                       "QListView::item:hover { background: #F7F7F7; }"));
+    return list;
+}
+
 }  // namespace
 
-RefreshListView::RefreshListView(QWidget *parent)
-    : QWidget(parent), header_(stateLabel(this, QStringLiteral("refreshHeader"))), list_(new QListView(this)),
-      footer_(stateLabel(this, QStringLiteral("refreshFooter"))) {
+RefreshListView::RefreshListView(QWidget *parent, QAbstractItemView *view)
+    : QWidget(parent), header_(stateLabel(this, QStringLiteral("refreshHeader"))),
+      list_(view ? view : createListView(this)), footer_(stateLabel(this, QStringLiteral("refreshFooter"))) {
     setObjectName(QStringLiteral("refreshListView"));
-    list_->setObjectName(QStringLiteral("refreshList"));
+    list_->setParent(this);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setUniformItemSizes(false);
-    list_->setResizeMode(QListView::Adjust);  // rows that wrap take their new height
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setMouseTracking(true);
-    list_->setStyleSheet(QStringLiteral("QListView { outline: none; background: white; }"
-                                        "QListView::item { padding: 10px 16px; border-bottom: 1px solid #EDEDED; }"
-                                        "QListView::item:hover { background: #F7F7F7; }"));
     list_->viewport()->installEventFilter(this);
     header_->hide();
     footer_->hide();
@@ -55,6 +62,8 @@ RefreshListView::RefreshListView(QWidget *parent)
     layout->addWidget(footer_);
     setFocusPolicy(Qt::StrongFocus);
 }
+
+QListView *RefreshListView::listView() const { return qobject_cast<QListView *>(list_); }
 
 void RefreshListView::setModel(QAbstractItemModel *model) { list_->setModel(model); }
 

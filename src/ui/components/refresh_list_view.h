@@ -9,6 +9,7 @@
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
+class QAbstractItemView;
 class QLabel;
 class QListView;
 
@@ -16,16 +17,19 @@ class QListView;
 // thousand rows cost what the visible ones cost. Pulling (or turning the wheel) past the top
 // refreshes; reaching the end loads more. Its header and footer follow a RefreshController;
 // the footer hides when the rows do not fill the view, and a failed footer retries on a click.
+// It shows a plain list unless it is given another item view (a table, for example).
 class RefreshListView : public QWidget {
     Q_OBJECT
 public:
-    explicit RefreshListView(QWidget *parent = nullptr);
+    explicit RefreshListView(QWidget *parent = nullptr, QAbstractItemView *view = nullptr);
 
     void setModel(QAbstractItemModel *model);
     void setItemDelegate(QAbstractItemDelegate *delegate);
     void bind(RefreshController *controller, std::function<void()> onRefresh, std::function<void()> onLoadMore);
 
-    QListView *listView() const { return list_; }
+    // The plain list; none when the view was given.
+    QListView *listView() const;
+    QAbstractItemView *itemView() const { return list_; }
     QLabel *header() const { return header_; }
     QLabel *footer() const { return footer_; }
 
@@ -47,7 +51,7 @@ private:
     bool loading() const;
 
     QLabel *header_;
-    QListView *list_;
+    QAbstractItemView *list_;
     QLabel *footer_;
     QPointer<RefreshController> controller_;
     std::function<void()> onRefresh_;

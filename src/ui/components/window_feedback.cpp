@@ -17,4 +17,4 @@ void WindowFeedback::showInfo(const QString &text) { overlay_->showStatus(Loadin
 void WindowFeedback::showSuccess(const QString &text) { overlay_->showStatus(LoadingOverlay::Display::success, text); }
 void WindowFeedback::showError(const QString &text) { overlay_->showStatus(LoadingOverlay::Display::error, text); }
 void WindowFeedback::showLoading() { overlay_->showLoading(); }
-void WindowFeedback::dismissLoading() { overlay_->dismiss(); }
+void WindowFeedback::dismissLoading() { overlay_->dismissLoading(); }

@@ -38,8 +38,12 @@ public:
         auto keepAlive = shared_from_this();
         beforeRefresh(init);
         currentPageNum = firstPageNumber;
+        const int generation = ++generation_;
         try {
             QList<T> page = co_await loadData(firstPageNumber);
+            if (generation != generation_) {
+                co_return page;  // a newer refresh has taken over; its answer counts
+            }
             if (page.isEmpty()) {
                 controller().refreshCompleted(true);
                 list.clear();
@@ -58,6 +62,9 @@ public:
             }
             co_return page;
         } catch (...) {
+            if (generation != generation_) {
+                co_return QList<T>();
+            }
             if (init) {
                 list.clear();
                 notifyListReplaced();
@@ -72,8 +79,12 @@ public:
     QCoro::Task<> loadMore() {
         auto keepAlive = shared_from_this();
         currentPageNum += 1;
+        const int generation = generation_;
         try {
             QList<T> page = co_await loadData(currentPageNum);
+            if (generation != generation_) {
+                co_return;  // the list was reloaded meanwhile: this page belongs to the old one
+            }
             if (page.isEmpty()) {
                 currentPageNum -= 1;
                 controller().loadNoData();
@@ -89,6 +100,9 @@ public:
                 notifyListeners();
             }
         } catch (...) {
+            if (generation != generation_) {
+                co_return;
+            }
             currentPageNum -= 1;
             controller().loadFailed();
             qDebug().noquote() << QStringLiteral("error--->\n") + ErrorClassifier::describe(std::current_exception());
@@ -108,6 +122,8 @@ private:
     RefreshController &controller() { return *refreshController_; }
 
     std::unique_ptr<RefreshController> refreshController_ = std::make_unique<RefreshController>();
+    // Counts the refreshes, so that an answer to an earlier one is dropped.
+    int generation_ = 0;
 };
 
 // The same with a search keyword handed to every page load.

@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -42,3 +43,5 @@ struct ExternalMediationInfo {
     // another kind of value, or a nested object does not decode.
     static ExternalMediationInfo fromJson(const QJsonObject &json);
 };
+
+Q_DECLARE_METATYPE(ExternalMediationInfo)

@@ -21,7 +21,7 @@ QJsonValue textOrNull(const std::optional<QString> &text) {
 
 void dropTexts(const JsonReader &read, std::initializer_list<const char *> keys) {
     for (const char *key : keys) {
-        read.optText(QLatin1String(key));
+        read.checkText(QLatin1String(key));
     }
 }
 

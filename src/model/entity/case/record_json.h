@@ -35,8 +35,11 @@ double strictReal(const QJsonValue &value, const QString &key, const char *recor
 // an element that is not an object fails `record`.
 template <typename T>
 QList<T> list(const QJsonValue &value, const char *record) {
+    // Read through a const array: a shared one would be copied to iterate it otherwise.
+    const QJsonArray elements = JsonTransformUtil::transformList(value);
     QList<T> items;
-    for (const QJsonValue &element : JsonTransformUtil::transformList(value)) {
+    items.reserve(elements.size());
+    for (const QJsonValue &element : elements) {
         items.append(T::fromJson(JsonReader::requireObject(element, record)));
     }
     return items;

@@ -2,12 +2,12 @@
 
 #include "ui/components/area/area_tree_row_model.h"
 #include "ui/style/app_images.h"
+#include "ui/components/round_check_mark.h"
 #include "ui/style/theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -39,26 +39,6 @@ RowGeometry rowGeometry(const QRect &row, int depth, bool withChecks, const QStr
     return geometry;
 }
 
-void paintCheck(QPainter *painter, const QRectF &box, bool selected) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (!selected) {
-        painter->setPen(QPen(Theme::boxBorder(), 1.2));
-        painter->setBrush(Qt::white);
-        painter->drawEllipse(box.adjusted(0.6, 0.6, -0.6, -0.6));
-        return;
-    }
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Theme::brand());
-    painter->drawEllipse(box);
-    QPainterPath tick;
-    tick.moveTo(box.left() + box.width() * 0.27, box.top() + box.height() * 0.52);
-    tick.lineTo(box.left() + box.width() * 0.44, box.top() + box.height() * 0.68);
-    tick.lineTo(box.left() + box.width() * 0.74, box.top() + box.height() * 0.36);
-    painter->setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(tick);
-}
-
 class AreaTreeDelegate : public QStyledItemDelegate {
 public:
     AreaTreeDelegate(bool withChecks, QObject *parent) : QStyledItemDelegate(parent), withChecks_(withChecks) {}
@@ -79,7 +59,7 @@ public:
                                 AppImages::pixmap(arrow, geometry.arrow.size(), Theme::symbolGrey(), ratio));
         }
         if (withChecks_) {
-            paintCheck(painter, geometry.check, index.data(AreaTreeRowModel::selectedRole).toBool());
+            RoundCheckMark::paint(painter, geometry.check, index.data(AreaTreeRowModel::selectedRole).toBool());
         }
         painter->setFont(Theme::font(fontSize));
         painter->setPen(Theme::black());

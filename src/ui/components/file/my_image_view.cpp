@@ -2,6 +2,7 @@
 
 #include "net/api/image_source.h"
 #include "net/service/file_service.h"
+#include "ui/components/file/picture_memory_cache.h"
 #include "ui/components/ring_indicator.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
@@ -68,6 +69,10 @@ void MyImageView::setPath(const QString &path) {
         showPicture(QFileInfo::exists(source.path) ? QImage(source.path) : QImage());
         break;
     case ImageSource::Kind::network:
+        if (const std::optional<QImage> known = source.immutable ? PictureMemoryCache::find(source.url) : std::nullopt) {
+            showPicture(*known);
+            break;
+        }
         setState(State::loading);
         loadNetwork(source, generation_);
         break;
@@ -92,6 +97,9 @@ QCoro::Task<> MyImageView::loadNetwork(ImageSource source, int generation) {
     if (picture.isNull()) {
         setState(State::failed);
     } else {
+        if (source.immutable) {
+            PictureMemoryCache::insert(source.url, picture);
+        }
         showPicture(picture);
     }
     update();

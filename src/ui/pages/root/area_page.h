@@ -5,7 +5,6 @@
 #include <memory>
 
 class CompanySelectModel;
-class QPushButton;
 
 // An area of the frame until its own page exists: its title and, where the area works for
 // an organization, the organization chip that opens the organization menu.
@@ -15,8 +14,5 @@ public:
     AreaPage(const QString &title, std::shared_ptr<CompanySelectModel> companies, QWidget *parent = nullptr);
 
 private:
-    void showSelection();
-
     std::shared_ptr<CompanySelectModel> companies_;
-    QPushButton *organization_ = nullptr;
 };

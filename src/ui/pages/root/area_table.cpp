@@ -1,5 +1,7 @@
 #include "ui/pages/root/area_table.h"
 
+#include "net/service/mediate_service.h"
+#include "ui/pages/case/case_page.h"
 #include "ui/pages/message/message_page.h"
 #include "ui/pages/root/area_page.h"
 
@@ -13,6 +15,10 @@ std::function<QWidget *(const TabDependencies &)> placeholder(const QString &tit
     };
 }
 
+QWidget *buildCasePage(const TabDependencies &dependencies) {
+    return new CasePage(dependencies.companies, dependencies.tabModel, MediateService::instance());
+}
+
 QWidget *buildMessagePage(const TabDependencies &dependencies) {
     return new MessagePage(dependencies.unread, *dependencies.messages);
 }
@@ -24,7 +30,7 @@ const std::array<AreaEntry, rootTabCount> &areaTable() {
         AreaEntry{RootTab::home, QStringLiteral("首页"), QStringLiteral("icon_tab_home"), true, false,
                   placeholder(QStringLiteral("首页"), true)},
         AreaEntry{RootTab::cases, QStringLiteral("案件"), QStringLiteral("icon_tab_case"), true, true,
-                  placeholder(QStringLiteral("案件"), true)},
+                  buildCasePage},
         AreaEntry{RootTab::addressList, QStringLiteral("通讯录"), QStringLiteral("icon_tab_address"), true, false,
                   placeholder(QStringLiteral("通讯录"), true)},
         AreaEntry{RootTab::message, QStringLiteral("消息"), QStringLiteral("icon_tab_news"), false, false,

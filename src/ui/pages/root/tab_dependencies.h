@@ -5,6 +5,7 @@
 class CompanySelectModel;
 class JPushModel;
 class MessageService;
+class TabModel;
 class UserModel;
 
 // What the frame and its areas are built with: the application-wide models and services.
@@ -13,4 +14,5 @@ struct TabDependencies {
     std::shared_ptr<CompanySelectModel> companies;
     std::shared_ptr<JPushModel> unread;
     MessageService *messages = nullptr;
+    TabModel *tabModel = nullptr;  // the frame's, set by the frame before it builds the areas
 };

@@ -32,6 +32,7 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
     setObjectName(QStringLiteral("tabPage"));
     tabModel_->setParent(this);
     tabModel_->setOnPageChanged([this](int index) { onPageChanged(index); });
+    dependencies_.tabModel = tabModel_;
     for (const AreaEntry &area : areaTable()) {
         auto *stack = new PageStack(areas_);
         stack->setObjectName(QStringLiteral("areaStack%1").arg(rootTabIndex(area.tab)));

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/entity/case/case_status.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class CommonSearchView;
+class CompanySelectModel;
+class ExternalMediateListPage;
+class MediateService;
+class QStackedWidget;
+class QTabBar;
+class TabModel;
+
+// What the case area shows: the case groups or the repayments.
+enum class CaseHandleType { externalMediate, repayment };
+
+// The case area: "调解" / "还款" with the organization chip; for "调解" the five tabs (the four case
+// groups and the submitted updates, with a search box on that last tab). Without an organization
+// the whole area is the empty view "未查询到机构信息".
+class CasePage : public QWidget {
+    Q_OBJECT
+public:
+    static const QStringList tabTitles;
+
+    CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, MediateService &service,
+             QWidget *parent = nullptr);
+
+    CaseHandleType handleType() const { return handle_; }
+    void setHandleType(CaseHandleType handle);
+    QTabBar *tabs() const { return tabs_; }
+    int currentTab() const;
+    void setCurrentTab(int index);
+    // The list of a case group.
+    ExternalMediateListPage *listPage(CaseStatus status) const;
+    QString searchText() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *createTitleBar();
+    QWidget *createHandle(CaseHandleType handle, const QString &label);
+    QWidget *createBody();
+    void showOrganizationState();
+    void onTabChanged(int index);
+    void takeInitialGroup();
+    void goToNextTab(CaseStatus from);
+
+    std::shared_ptr<CompanySelectModel> companies_;
+    TabModel *tabModel_;
+    MediateService &service_;
+    CaseHandleType handle_ = CaseHandleType::externalMediate;
+    QStackedWidget *whole_;
+    QWidget *secondRow_ = nullptr;
+    QTabBar *tabs_ = nullptr;
+    CommonSearchView *search_ = nullptr;
+    QStackedWidget *body_ = nullptr;
+    QStackedWidget *tabViews_ = nullptr;
+    QList<ExternalMediateListPage *> lists_;
+    QList<QWidget *> handles_;
+};

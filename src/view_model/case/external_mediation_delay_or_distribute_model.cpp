@@ -1,0 +1,41 @@
+#include "view_model/case/external_mediation_delay_or_distribute_model.h"
+
+#include "model/entity/case/distribute_case_param.h"
+#include "net/service/address_service.h"
+#include "net/service/mediate_service.h"
+
+namespace {
+
+DistributeCaseParam handOnParam(const QStringList &caseIds, const UserInfo &member) {
+    DistributeCaseParam param;
+    param.caseIds = caseIds;
+    param.mediatorId = member.id;
+    param.mediatorName = member.employeeName;
+    return param;
+}
+
+}  // namespace
+
+QCoro::Task<> ExternalMediationDelayOrDistributeModel::getAllPerson(std::optional<QString> companyId) {
+    auto keepAlive = shared_from_this();
+    setBusy();
+    try {
+        const QString id = companyId.value_or(QString());
+        QList<UserInfo> members = co_await AddressService::instance().getAllPersonByCompanyId(id);
+        members_ = members;
+        setIdle();
+    } catch (...) {
+        setError(std::current_exception());
+    }
+}
+
+QCoro::Task<bool> ExternalMediationDelayOrDistributeModel::distributionCase(QStringList caseIds, UserInfo member) {
+    auto keepAlive = shared_from_this();
+    try {
+        co_await MediateService::instance().distributionCase(handOnParam(caseIds, member));
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        co_return false;
+    }
+    co_return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/entity/session/user_info.h"
+#include "view_model/base/base_model.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The hand-on window's model: the members of the selected organization and the hand-on itself.
+class ExternalMediationDelayOrDistributeModel : public BaseModel {
+    Q_OBJECT
+public:
+    const QList<UserInfo> &members() const { return members_; }
+
+    // Busy, then the organization's members and idle; a failure gives the error state.
+    QCoro::Task<> getAllPerson(std::optional<QString> companyId);
+    // Hands the cases on to the member; a failure is shown as an error toast and answers false.
+    QCoro::Task<bool> distributionCase(QStringList caseIds, UserInfo member);
+
+private:
+    QList<UserInfo> members_;
+};

@@ -1,0 +1,265 @@
+#include "net/service/mediate_service.h"
+#include "support/dev_server_fixture.h"
+#include "support/recording_feedback.h"
+#include "support/wait_for.h"
+#include "ui/dialog/center_alert.h"
+#include "ui/pages/case/case_table_model.h"
+#include "ui/pages/case/case_table_view.h"
+#include "ui/pages/case/external_mediate_list_page.h"
+#include "view_model/case/external_mediation_list_model.h"
+#include "view_model/organization/company_select_model.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString listPath = QStringLiteral("/order-service/personMediate/findPageApp");
+const QString reclaimedPath = QStringLiteral("/order-service/personMediate/pagedQueryRecycledApp");
+constexpr int answerTimeoutMs = 15000;
+
+Company company(const QString &id, const QString &role) {
+    Company organization;
+    organization.id = id;
+    organization.companyName = QStringLiteral("西湖调委会");
+    organization.role = role;
+    return organization;
+}
+
+std::shared_ptr<ExternalMediationListModel> listModel(CaseStatus status, std::optional<Company> selected) {
+    return std::make_shared<ExternalMediationListModel>(
+        status, [selected] { return selected; }, MediateService::instance());
+}
+
+std::shared_ptr<CompanySelectModel> companiesWith(const Company &selected) {
+    auto companies = std::make_shared<CompanySelectModel>([]() -> QCoro::Task<QList<Company>> { co_return {}; });
+    companies->setSelectedCompanies({selected}, false);
+    companies->upSelectedCompany(selected, false);
+    return companies;
+}
+
+}  // namespace
+
+class TestCaseList : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
+    void init() {
+        fixture_.init();
+        fixture_.signIn();
+    }
+    void cleanup() { QVERIFY(fixture_.cleanup()); }
+
+    void eachGroupAsksForItsCases_data() {
+        QTest::addColumn<CaseStatus>("status");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("search");
+        const QJsonObject common{{QStringLiteral("lawyerCoId"), QStringLiteral("c2001")},
+                                 {QStringLiteral("debtorNameStr"), QStringLiteral("张")},
+                                 {QStringLiteral("role"), QStringLiteral("-1")}};
+        QJsonObject doing = common;
+        doing.insert(QStringLiteral("status"), QStringLiteral("1"));
+        doing.insert(QStringLiteral("applierNameStr"), QStringLiteral("林"));
+        doing.insert(QStringLiteral("areaNameStr"), QStringLiteral("西湖区"));
+        QTest::newRow("in mediation: the county of the address") << CaseStatus::doing << listPath << doing;
+        QTest::newRow("reclaimed: only the debtor name") << CaseStatus::reclaimed << reclaimedPath << common;
+    }
+
+    void eachGroupAsksForItsCases() {
+        QFETCH(CaseStatus, status);
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, search);
+        auto model = listModel(status, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        TestAwait::waitFor(model->refreshByCondition(CaseSearchCondition{
+            QStringLiteral("张"), QStringLiteral("林"), QStringLiteral("浙江省-杭州市-西湖区")}));
+        QVERIFY(fixture_.server().waitForRequest(QStringLiteral("POST"), path));
+        const QJsonObject body = fixture_.server().requests().last()[QStringLiteral("body")].toObject();
+        QCOMPARE(body.value(QStringLiteral("pageNumber")).toInt(), 1);
+        QCOMPARE(body.value(QStringLiteral("pageSize")).toInt(), MediateService::casePageSize);
+        const QJsonObject sent = body.value(QStringLiteral("searchExample")).toObject();
+        for (auto it = search.begin(); it != search.end(); ++it) {
+            QCOMPARE(sent.value(it.key()), it.value());
+        }
+        if (status == CaseStatus::reclaimed) {
+            QVERIFY(!sent.contains(QStringLiteral("applierNameStr")));
+            QVERIFY(!sent.contains(QStringLiteral("areaNameStr")));
+        }
+    }
+
+    void withoutAnOrganizationNothingIsAsked() {
+        auto model = listModel(CaseStatus::pending, std::nullopt);
+        TestAwait::waitFor(model->initData());
+        QVERIFY(model->isEmpty());
+        QVERIFY(fixture_.server().requests().isEmpty());
+    }
+
+    // Page 1 clears the ticks, page 2 keeps them; select-all then means the rows loaded so far.
+    void selectionFollowsThePages() {
+        auto model = listModel(CaseStatus::pending, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        TestAwait::waitFor(model->initData());
+        QCOMPARE(model->list.size(), MediateService::casePageSize);
+        QVERIFY(model->total() > MediateService::casePageSize);
+        model->setSelectState(model->list[3], true);
+        model->setSelectState(model->list[3], true);
+        QCOMPARE(model->selection(), QStringList{*model->list[3].caseId});
+        model->setAllSelectState(true);
+        QVERIFY(model->hasSelectedAll());
+        TestAwait::waitFor(model->loadMore());
+        QCOMPARE(model->list.size(), 2 * MediateService::casePageSize);
+        QVERIFY(!model->hasSelectedAll());
+        QCOMPARE(model->selection().size(), MediateService::casePageSize);
+        TestAwait::waitFor(model->refresh());
+        QVERIFY(!model->hasSelectedCase());
+    }
+
+    // A case without "caseId" cannot be ticked alone; select-all ticks it as "", which a batch
+    // take skips and a give-back sends.
+    void casesWithoutIdsInTheSelection() {
+        auto model = listModel(CaseStatus::pending, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        TestAwait::waitFor(model->initData());
+        model->list = model->list.mid(0, 2);
+        model->list[1].caseId.reset();
+        model->setSelectState(model->list[1], true);
+        QVERIFY(!model->hasSelectedCase());
+        model->setAllSelectState(true);
+        QCOMPARE(model->selection(), QStringList({*model->list[0].caseId, QString()}));
+        QCOMPARE(model->selectedCaseNumbers().size(), 1);
+        RecordingFeedback feedback;
+        QVERIFY(TestAwait::waitFor(model->caseBatchReceiving()));
+        const QJsonArray taken =
+            fixture_.server().requests().last()[QStringLiteral("body")].toArray();
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(taken[0][QStringLiteral("id")].toString(), *model->list[0].id);
+    }
+
+    void takingACaseWithoutIdsIsRefused() {
+        auto model = listModel(CaseStatus::pending, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        RecordingFeedback feedback;
+        ExternalMediationInfo info;
+        info.caseId = QStringLiteral("k1");
+        QVERIFY(!TestAwait::waitFor(model->caseReceiving(info)));
+        QCOMPARE(feedback.shown, QStringList{QStringLiteral("error:案件数据出错")});
+        QVERIFY(!TestAwait::waitFor(model->caseBatchReceiving()));
+        QCOMPARE(feedback.shown.last(), QStringLiteral("error:请选择案件"));
+        QVERIFY(!TestAwait::waitFor(model->giveUpCase()));
+        QCOMPARE(feedback.shown.size(), 2);
+    }
+
+    void barButtonsByGroupAndRole_data() {
+        QTest::addColumn<CaseStatus>("status");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("pending") << CaseStatus::pending << QStringLiteral("1") << QStringList{QStringLiteral("批量接单")};
+        QTest::newRow("doing, staff") << CaseStatus::doing << QStringLiteral("1") << QStringList{QStringLiteral("批量退单")};
+        QTest::newRow("doing, administrator")
+            << CaseStatus::doing << QStringLiteral("0") << QStringList{QStringLiteral("批量退单"), QStringLiteral("批量转派")};
+        QTest::newRow("doing, super administrator")
+            << CaseStatus::doing << QStringLiteral("-1") << QStringList{QStringLiteral("批量退单"), QStringLiteral("批量转派")};
+        QTest::newRow("completed") << CaseStatus::completed << QStringLiteral("-1") << QStringList();
+    }
+
+    void barButtonsByGroupAndRole() {
+        QFETCH(CaseStatus, status);
+        QFETCH(QString, role);
+        QFETCH(QStringList, buttons);
+        auto companies = companiesWith(company(QStringLiteral("c2001"), role));
+        ExternalMediateListPage page(status, {}, companies, MediateService::instance());
+        page.resize(1000, 600);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.model()->list.isEmpty(), answerTimeoutMs);
+        QVERIFY(page.bar()->isHidden());
+        page.model()->setAllSelectState(true);
+        QCOMPARE(page.bar()->isVisible(), !buttons.isEmpty());
+        QStringList shown;
+        for (const QString &text : {QStringLiteral("批量接单"), QStringLiteral("批量退单"), QStringLiteral("批量转派")}) {
+            if (page.barButton(text) && page.barButton(text)->isVisibleTo(&page)) {
+                shown.append(text);
+            }
+        }
+        QCOMPARE(shown, buttons);
+        QCOMPARE(page.table()->caseModel()->hasSelectColumn(), status == CaseStatus::pending || status == CaseStatus::doing);
+        QVERIFY(page.totalLabel()->text().startsWith(QStringLiteral("全部(")));
+    }
+
+    // Take one: the alert, then the case leaves "待接单", "接单成功" and the area moves on.
+    void takingOneCase() {
+        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        int movedOn = 0;
+        QWidget window;
+        window.resize(1100, 700);
+        auto *page = new ExternalMediateListPage(CaseStatus::pending, [&movedOn] { ++movedOn; }, companies,
+                                                 MediateService::instance(), &window);
+        page->resize(window.size());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        const int total = page->model()->total();
+        const QString taken = *page->model()->list[0].caseId;
+        RecordingFeedback feedback;
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {},
+                          page->table()->actionRect(0, CaseRowAction::take).center());
+        CenterAlert *alert = window.findChild<CenterAlert *>();
+        QVERIFY(alert);
+        QTest::mouseClick(alert->findChild<QPushButton *>(QStringLiteral("alertConfirm")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(movedOn, 1, answerTimeoutMs);
+        QVERIFY(feedback.shown.contains(QStringLiteral("success:接单成功")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->model()->total(), total - 1, answerTimeoutMs);
+        QVERIFY(std::none_of(page->model()->list.begin(), page->model()->list.end(),
+                             [&taken](const ExternalMediationInfo &info) { return info.caseId == taken; }));
+        QCOMPARE(page->totalLabel()->text(), QStringLiteral("全部(%1)").arg(total - 1));
+    }
+
+    // A failed take shows the error, no success, and keeps the list and the ticks.
+    void failedBatchTakeKeepsEverything() {
+        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        int movedOn = 0;
+        QWidget window;
+        window.resize(1100, 700);
+        auto *page = new ExternalMediateListPage(CaseStatus::pending, [&movedOn] { ++movedOn; }, companies,
+                                                 MediateService::instance(), &window);
+        page->resize(window.size());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(1).center());
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(2).center());
+        QCOMPARE(page->model()->selection().size(), 2);
+        const QStringList selection = page->model()->selection();
+        fixture_.server().setFault(QStringLiteral("/order-service/personMediate/batch/receive"),
+                                   QJsonObject{{QStringLiteral("status"), 500}}, 1);
+        RecordingFeedback feedback;
+        QTest::mouseClick(page->barButton(QStringLiteral("批量接单")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<CenterAlert *>()->findChild<QPushButton *>(QStringLiteral("alertConfirm")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(feedback.shown.contains(QStringLiteral("dismiss")), answerTimeoutMs);
+        QVERIFY(std::any_of(feedback.shown.begin(), feedback.shown.end(),
+                            [](const QString &shown) { return shown.startsWith(QStringLiteral("error:")); }));
+        QVERIFY(!feedback.shown.contains(QStringLiteral("success:接单成功")));
+        QCOMPARE(movedOn, 0);
+        QCOMPARE(page->model()->selection(), selection);
+    }
+
+    void keyboardTicksAndSelectsAll() {
+        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        ExternalMediateListPage page(CaseStatus::doing, {}, companies, MediateService::instance());
+        page.resize(1100, 700);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.model()->list.isEmpty(), answerTimeoutMs);
+        page.table()->setFocus();
+        page.table()->setCurrentIndex(page.table()->model()->index(0, 1));
+        QTest::keyClick(page.table(), Qt::Key_Down);
+        QTest::keyClick(page.table(), Qt::Key_Space);
+        QCOMPARE(page.model()->selection(), QStringList{*page.model()->list[1].caseId});
+        QTest::keyClick(page.table(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(page.model()->hasSelectedAll());
+        QVERIFY(page.bar()->isVisible());
+    }
+
+private:
+    DevServerFixture fixture_;
+};
+
+QTEST_MAIN(TestCaseList)
+#include "tst_case_list.moc"
