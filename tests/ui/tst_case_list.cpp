@@ -2,7 +2,12 @@
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/wait_for.h"
+#include "ui/components/app_bottom_buttons.h"
+#include "ui/components/labelled_text_field.h"
+#include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/center_alert.h"
+#include "ui/pages/case/case_filter_dialog.h"
+#include "ui/pages/case/distribute_case_page.h"
 #include "ui/pages/case/case_table_model.h"
 #include "ui/pages/case/case_table_view.h"
 #include "ui/pages/case/external_mediate_list_page.h"
@@ -12,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -239,6 +246,87 @@ private Q_SLOTS:
         QVERIFY(!feedback.shown.contains(QStringLiteral("success:接单成功")));
         QCOMPARE(movedOn, 0);
         QCOMPARE(page->model()->selection(), selection);
+    }
+
+    // Giving back the ticked cases: "退单成功", and they leave the group.
+    void givingBackThroughThePage() {
+        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        QWidget window;
+        window.resize(1100, 700);
+        auto *page = new ExternalMediateListPage(CaseStatus::doing, {}, companies, MediateService::instance(), &window);
+        page->resize(window.size());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->model()->list.size() > 2, answerTimeoutMs);
+        const int total = page->model()->total();
+        const QString given = *page->model()->list[1].caseId;
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(1).center());
+        RecordingFeedback feedback;
+        QTest::mouseClick(page->barButton(QStringLiteral("批量退单")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(feedback.shown.contains(QStringLiteral("success:退单成功")), answerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->model()->total(), total - 1, answerTimeoutMs);
+        QVERIFY(!page->model()->hasSelectedCase());
+        QVERIFY(page->bar()->isHidden());
+        QVERIFY(std::none_of(page->model()->list.begin(), page->model()->list.end(),
+                             [&given](const ExternalMediationInfo &info) { return info.caseId == given; }));
+    }
+
+    // Handing on: the window lists the ticked case numbers; choosing a member and "保存" hands them on
+    // and the list reloads.
+    void handingOnThroughThePage() {
+        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        QWidget window;
+        window.resize(1300, 800);
+        auto *page = new ExternalMediateListPage(CaseStatus::doing, {}, companies, MediateService::instance(), &window);
+        page->resize(window.size());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        const QString handed = *page->model()->list[0].caseId;
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(0).center());
+        RecordingFeedback feedback;
+        QTest::mouseClick(page->barButton(QStringLiteral("批量转派")), Qt::LeftButton);
+        DistributeCasePage *distribute = window.findChild<DistributeCasePage *>();
+        QVERIFY(distribute);
+        QTRY_VERIFY_WITH_TIMEOUT(distribute->mediatorField()->isVisible(), answerTimeoutMs);
+        QTest::mouseClick(distribute->mediatorField()->field(), Qt::LeftButton);
+        auto *sheet = window.findChild<ActionListDialog *>();
+        QVERIFY(sheet);
+        const QList<QListWidgetItem *> found = sheet->list()->findItems(QStringLiteral("周明远"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(sheet->list()->viewport(), Qt::LeftButton, {},
+                          sheet->list()->visualItemRect(found.first()).center());
+        fixture_.server().clearRecords();
+        QTest::mouseClick(distribute->saveButton()->button(), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(feedback.shown.contains(QStringLiteral("success:转派成功")),
+                                  qPrintable(feedback.shown.join(QLatin1Char('|'))), answerTimeoutMs);
+        QVERIFY(fixture_.server().waitForRequest(QStringLiteral("POST"), listPath));
+        const QJsonArray sent = fixture_.server()
+                                    .requests()
+                                    .first()[QStringLiteral("body")][QStringLiteral("caseIds")]
+                                    .toArray();
+        QCOMPARE(sent, QJsonArray{handed});
+    }
+
+    // "筛选" → the filter window → "完成": the list asks again with the condition.
+    void filterRoundTrip() {
+        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        QWidget window;
+        window.resize(1300, 800);
+        auto *page = new ExternalMediateListPage(CaseStatus::doing, {}, companies, MediateService::instance(), &window);
+        page->resize(window.size());
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        QTest::mouseClick(page->filterButton(), Qt::LeftButton);
+        CaseFilterDialog *filter = window.findChild<CaseFilterDialog *>();
+        QVERIFY(filter);
+        filter->debtorField()->setText(QStringLiteral("张"));
+        fixture_.server().clearRecords();
+        QTest::mouseClick(filter->buttons()->confirmButton(), Qt::LeftButton);
+        QVERIFY(fixture_.server().waitForRequest(QStringLiteral("POST"), listPath));
+        QCOMPARE(page->model()->condition().debtorName, std::optional<QString>(QStringLiteral("张")));
+        const QJsonObject search = fixture_.server().requests().first()[QStringLiteral("body")][QStringLiteral(
+                                                                              "searchExample")]
+                                       .toObject();
+        QCOMPARE(search.value(QStringLiteral("debtorNameStr")).toString(), QStringLiteral("张"));
     }
 
     void keyboardTicksAndSelectsAll() {

@@ -297,9 +297,12 @@ void ExternalMediateListPage::handOn() {
         return;
     }
     QPointer<ExternalMediateListPage> self(this);
-    DistributeCasePage::show(this, model_->selectedCaseNumbers(), [self](bool handedOn) {
-        if (self && handedOn) {
-            self->reload();
-        }
-    });
+    DistributeCasePage::show(
+        this, model_->selectedCaseNumbers(),
+        [self](bool handedOn) {
+            if (self && handedOn) {
+                self->reload();
+            }
+        },
+        companies_);
 }
