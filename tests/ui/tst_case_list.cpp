@@ -53,6 +53,17 @@ std::shared_ptr<CompanySelectModel> companiesWith(const Company &selected) {
 
 class TestCaseList : public QObject {
     Q_OBJECT
+    // A list of the committee, as its super administrator, in a shown window.
+    static ExternalMediateListPage *showList(QWidget &window, CaseStatus status, std::function<void()> goToNextTab = {}) {
+        auto *page = new ExternalMediateListPage(status, std::move(goToNextTab),
+                                                 companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1"))),
+                                                 MediateService::instance(), &window);
+        window.resize(1300, 800);
+        page->resize(window.size());
+        window.show();
+        return page;
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(fixture_.initTestCase()); }
     void init() {
@@ -194,14 +205,9 @@ private Q_SLOTS:
 
     // Take one: the alert, then the case leaves "待接单", "接单成功" and the area moves on.
     void takingOneCase() {
-        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
         int movedOn = 0;
         QWidget window;
-        window.resize(1100, 700);
-        auto *page = new ExternalMediateListPage(CaseStatus::pending, [&movedOn] { ++movedOn; }, companies,
-                                                 MediateService::instance(), &window);
-        page->resize(window.size());
-        window.show();
+        ExternalMediateListPage *page = showList(window, CaseStatus::pending, [&movedOn] { ++movedOn; });
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         const int total = page->model()->total();
         const QString taken = *page->model()->list[0].caseId;
@@ -221,14 +227,9 @@ private Q_SLOTS:
 
     // A failed take shows the error, no success, and keeps the list and the ticks.
     void failedBatchTakeKeepsEverything() {
-        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
         int movedOn = 0;
         QWidget window;
-        window.resize(1100, 700);
-        auto *page = new ExternalMediateListPage(CaseStatus::pending, [&movedOn] { ++movedOn; }, companies,
-                                                 MediateService::instance(), &window);
-        page->resize(window.size());
-        window.show();
+        ExternalMediateListPage *page = showList(window, CaseStatus::pending, [&movedOn] { ++movedOn; });
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(1).center());
         QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(2).center());
@@ -250,12 +251,8 @@ private Q_SLOTS:
 
     // Giving back the ticked cases: "退单成功", and they leave the group.
     void givingBackThroughThePage() {
-        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
         QWidget window;
-        window.resize(1100, 700);
-        auto *page = new ExternalMediateListPage(CaseStatus::doing, {}, companies, MediateService::instance(), &window);
-        page->resize(window.size());
-        window.show();
+        ExternalMediateListPage *page = showList(window, CaseStatus::doing);
         QTRY_VERIFY_WITH_TIMEOUT(page->model()->list.size() > 2, answerTimeoutMs);
         const int total = page->model()->total();
         const QString given = *page->model()->list[1].caseId;
@@ -273,12 +270,8 @@ private Q_SLOTS:
     // Handing on: the window lists the ticked case numbers; choosing a member and "保存" hands them on
     // and the list reloads.
     void handingOnThroughThePage() {
-        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
         QWidget window;
-        window.resize(1300, 800);
-        auto *page = new ExternalMediateListPage(CaseStatus::doing, {}, companies, MediateService::instance(), &window);
-        page->resize(window.size());
-        window.show();
+        ExternalMediateListPage *page = showList(window, CaseStatus::doing);
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         const QString handed = *page->model()->list[0].caseId;
         QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(0).center());
@@ -308,12 +301,8 @@ private Q_SLOTS:
 
     // "筛选" → the filter window → "完成": the list asks again with the condition.
     void filterRoundTrip() {
-        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
         QWidget window;
-        window.resize(1300, 800);
-        auto *page = new ExternalMediateListPage(CaseStatus::doing, {}, companies, MediateService::instance(), &window);
-        page->resize(window.size());
-        window.show();
+        ExternalMediateListPage *page = showList(window, CaseStatus::doing);
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         QTest::mouseClick(page->filterButton(), Qt::LeftButton);
         CaseFilterDialog *filter = window.findChild<CaseFilterDialog *>();
