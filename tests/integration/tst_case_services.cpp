@@ -1,4 +1,5 @@
 #include "net/service/case_service.h"
+#include "net/service/address_service.h"
 #include "net/service/mediate_service.h"
 #include "net/service/mediation_contact_service.h"
 #include "support/dev_server_fixture.h"
@@ -146,6 +147,9 @@ private Q_SLOTS:
                                                                        QStringLiteral("u1"), QStringLiteral("0")));
                })
             << "GET" << pm + "findByCaseId/案/1?role=9" << QByteArray(R"({"lawyerId":"u1","role":"0"})") << noBody;
+        QTest::newRow("members of an organization id holding / and ?")
+            << Operation([] { return discard(AddressService::instance().getAllPersonByCompanyId(QStringLiteral("c/1?x=1"))); })
+            << "GET" << QStringLiteral("/user-service/employeeI/findByCompanyId/c/1?x=1") << QByteArray("{}") << noBody;
         QTest::newRow("getExternalMediationUpdateHistories")
             << Operation([] {
                    return discard(

@@ -1,6 +1,7 @@
 #include "net/service/address_service.h"
 
 #include "net/api/api_client.h"
+#include "net/api/path_segment.h"
 #include "util/json_reader.h"
 #include "util/json_transform_util.h"
 
@@ -23,7 +24,7 @@ QCoro::Task<QList<Company>> AddressService::getMyCompanyData() {
 
 QCoro::Task<QList<UserInfo>> AddressService::getAllPersonByCompanyId(QString companyId) {
     const HttpResponse response =
-        co_await client_.get(QStringLiteral("/user-service/employeeI/findByCompanyId/") + companyId);
+        co_await client_.get(QStringLiteral("/user-service/employeeI/findByCompanyId/") + pathSegment(companyId));
     QList<UserInfo> members;
     for (const QJsonValue &element : JsonTransformUtil::transformList(response.data)) {
         members.append(UserInfo::fromJson(element.toObject()));
