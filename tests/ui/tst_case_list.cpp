@@ -1,3 +1,4 @@
+#include "manager/storage_manager.h"
 #include "net/service/mediate_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
@@ -14,6 +15,7 @@
 #include "view_model/case/external_mediation_list_model.h"
 #include "view_model/organization/company_select_model.h"
 
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -316,6 +318,17 @@ private Q_SLOTS:
                                                                               "searchExample")]
                                        .toObject();
         QCOMPARE(search.value(QStringLiteral("debtorNameStr")).toString(), QStringLiteral("张"));
+    }
+
+    // Loading rows resets the header; the columns keep their shares and nothing is stored as if the
+    // user had dragged a column.
+    void columnsShareTheWidthByWeight() {
+        QWidget window;
+        ExternalMediateListPage *page = showList(window, CaseStatus::pending);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        const QHeaderView *header = page->table()->horizontalHeader();
+        QVERIFY(header->sectionSize(0) * 3 < header->sectionSize(2) * 2);  // select box 1 share, address 3
+        QVERIFY(StorageManager::getString(CaseTableView::widthsKey(CaseStatus::pending)).isEmpty());
     }
 
     void keyboardTicksAndSelectsAll() {

@@ -7,6 +7,7 @@
 #include "view_model/case/external_mediation_list_model.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,8 +34,10 @@ CaseTableView::CaseTableView(CaseTableModel *model, QWidget *parent) : QTableVie
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
     connect(header, &CaseTableHeader::selectAllClicked, this, &CaseTableView::selectAllToggled);
+    // Only a drag of the user's is remembered; the header also resizes sections itself (after a
+    // reset, for the last section's stretch).
     connect(header, &QHeaderView::sectionResized, this, [this] {
-        if (!fitting_) {
+        if (!fitting_ && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
             rememberWidths();
         }
     });
