@@ -1,5 +1,6 @@
 #include "dev_server.h"
 
+#include "case_workflow.h"
 #include "routes/area_routes.h"
 #include "routes/case_dev_routes.h"
 #include "routes/case_routes.h"
@@ -42,8 +43,10 @@ void DevServer::installRoutes(const Options &options) {
     MessageRoutes::install(router_, stores_.messages);
     FileRoutes::install(router_, stores_.files, converter_);
     AreaRoutes::install(router_);
-    CaseRoutes::install(router_, stores_);
-    MediateRoutes::install(router_, stores_);
+    auto workflow = std::make_shared<CaseWorkflow>(stores_.cases, stores_.caseReviews, stores_.organizations,
+                                                   stores_.sessions);
+    CaseRoutes::install(router_, stores_, workflow);
+    MediateRoutes::install(router_, stores_, workflow);
     RepaymentRoutes::install(router_, stores_);
     ContactRoutes::install(router_, stores_);
     // The socket path without an upgrade: a plain request gets told what to do instead of waiting.
@@ -55,7 +58,7 @@ void DevServer::installRoutes(const Options &options) {
     });
     if (options.devEndpoints) {
         DevRoutes::install(router_, stores_, faults_, broker_, requests_);
-        CaseDevRoutes::install(router_, stores_);
+        CaseDevRoutes::install(router_, stores_, workflow);
     }
 }
 

@@ -9,9 +9,7 @@
 
 namespace CaseDevRoutes {
 
-void install(DevRouter &router, DevStores &stores) {
-    auto workflow =
-        std::make_shared<CaseWorkflow>(stores.cases, stores.caseReviews, stores.organizations, stores.sessions);
+void install(DevRouter &router, DevStores &stores, std::shared_ptr<CaseWorkflow> workflow) {
     router.add("POST", QStringLiteral("/dev/cases/review"), DevRouter::Access::open,
                [workflow](const DevRequest &request) {
                    JsonBody body = JsonBody::of(request);

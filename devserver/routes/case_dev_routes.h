@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class CaseWorkflow;
 class DevRouter;
 class DevStores;
 
@@ -7,5 +10,6 @@ class DevStores;
 // and demos. Deciding an update: POST /dev/cases/review {"reviewId", "approve", "reason"};
 // reclaiming a case in mediation: POST /dev/cases/reclaim {"caseId"}.
 namespace CaseDevRoutes {
-void install(DevRouter &router, DevStores &stores);
+// `workflow` is the one state machine all case routes share.
+void install(DevRouter &router, DevStores &stores, std::shared_ptr<CaseWorkflow> workflow);
 }

@@ -199,10 +199,8 @@ DevResponse agreementSummary(const DevRequest &request, DevStores &stores) {
 
 }  // namespace
 
-void install(DevRouter &router, DevStores &stores) {
+void install(DevRouter &router, DevStores &stores, std::shared_ptr<CaseWorkflow> workflow) {
     using Access = DevRouter::Access;
-    auto workflow =
-        std::make_shared<CaseWorkflow>(stores.cases, stores.caseReviews, stores.organizations, stores.sessions);
     const QString base = QStringLiteral("/order-service/personMediate/");
     router.add("POST", base + QStringLiteral("findPageApp"), Access::signedIn,
                [&stores](const DevRequest &request) { return caseList(request, stores, false); });

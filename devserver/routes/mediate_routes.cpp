@@ -208,10 +208,8 @@ DevResponse reviewCounts(const DevRequest &request, DevStores &stores) {
 
 }  // namespace
 
-void install(DevRouter &router, DevStores &stores) {
+void install(DevRouter &router, DevStores &stores, std::shared_ptr<CaseWorkflow> workflow) {
     using Access = DevRouter::Access;
-    auto workflow =
-        std::make_shared<CaseWorkflow>(stores.cases, stores.caseReviews, stores.organizations, stores.sessions);
     const QString base = QStringLiteral("/order-service/personMediate/");
     router.add("POST", base + QStringLiteral("submit"), Access::signedIn,
                [&stores, workflow](const DevRequest &request) { return submit(request, stores, *workflow); });
