@@ -1,4 +1,5 @@
 #include "config/build_config.h"
+#include "model/entity/case/external_mediation_info.h"
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
 #include "ui/navigation/plain_text_page.h"
@@ -65,7 +66,9 @@ private Q_SLOTS:
         QTest::newRow("/") << "/" << none << Transition::none << "TabPage";
         QTest::newRow("login") << "login" << none << Transition::dialog << "LoginPage";
         QTest::newRow("register") << "register" << none << Transition::slide << "";
-        QTest::newRow("externalMediationDetail") << "externalMediationDetail" << record << Transition::slide << "";
+        QTest::newRow("externalMediationDetail") << "externalMediationDetail"
+                                                 << QVariant::fromValue(ExternalMediationInfo()) << Transition::slide
+                                                 << "ExternalMediationDetailPage";
         QTest::newRow("addressList") << "addressList" << none << Transition::slide << "";
         QTest::newRow("organization") << "organization" << none << Transition::slide << "";
         QTest::newRow("addressListSelect") << "addressListSelect" << none << Transition::slide << "";
@@ -119,6 +122,8 @@ private Q_SLOTS:
             << "bigImagePreview"
             << QVariant(QVariantMap{{QStringLiteral("urls"), QStringList()}, {QStringLiteral("initialPage"), QStringLiteral("0")}});
         QTest::newRow("record missing") << "externalMediationDetail" << QVariant();
+        QTest::newRow("case as a map") << "externalMediationDetail"
+                                       << QVariant(QVariantMap{{QStringLiteral("caseId"), QStringLiteral("1")}});
     }
     void wrongArgumentIsAnErrorPage() {
         QFETCH(QString, name);

@@ -1,7 +1,10 @@
 // Renders every page and dialog with demo data into PNG files:
 //   chenglan-screenshots <folder>
 #include "area_shots.h"
+#include "case_detail_shots.h"
 #include "case_window_shots.h"
+#include "review_shots.h"
+#include "contact_shots.h"
 #include "case_shots.h"
 #include "file_shots.h"
 #include "form_gallery_page.h"
@@ -211,5 +214,8 @@ int main(int argc, char *argv[]) {
         Feedback::toast(QStringLiteral("已复制"));
     });
     CaseWindowShots::shootAll();
+    ReviewShots::shootAll();
+    ContactShots::shootAll();
+    CaseDetailShots::shootAll();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/navigation/app_router.h"
 
 #include "ui/navigation/plain_text_page.h"
+#include "ui/pages/case/external_mediation_detail_page.h"
 #include "ui/pages/file/big_image_page.h"
 #include "ui/pages/login/login_page.h"
 #include "ui/pages/login/splash_page.h"
@@ -49,7 +50,8 @@ QHash<QString, AppRouter::Entry> &AppRouter::table() {
                                                    return static_cast<QWidget *>(LoginPage::create());
                                                }});
         table.insert(QStringLiteral("register"), {Transition::slide, noArgument, {}});
-        table.insert(QStringLiteral("externalMediationDetail"), {Transition::slide, anyRecord, {}});
+        table.insert(QStringLiteral("externalMediationDetail"),
+                     {Transition::slide, ExternalMediationDetailPage::acceptsArgument, ExternalMediationDetailPage::fromArgument});
         table.insert(QStringLiteral("addressList"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("organization"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("addressListSelect"), {Transition::slide, noArgument, {}});

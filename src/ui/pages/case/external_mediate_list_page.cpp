@@ -10,6 +10,7 @@
 #include "ui/pages/case/case_table_model.h"
 #include "ui/pages/case/case_table_view.h"
 #include "ui/pages/case/distribute_case_page.h"
+#include "ui/pages/case/external_mediate_update_page.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
@@ -228,7 +229,8 @@ void ExternalMediateListPage::onAction(int row, CaseRowAction action) {
         Navigator::pushNamed(this, QStringLiteral("externalMediationDetail"), QVariant::fromValue(model_->list[row]));
         break;
     case CaseRowAction::update:
-        DialogHelper::showRightWindow(new QWidget(), this, QStringLiteral("案件更新"), 2.2);
+        DialogHelper::showRightWindow(new ExternalMediateUpdatePage(model_->list[row]), this,
+                                      QStringLiteral("案件更新"), 2.2);
         break;
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "view_model/case/instalment_schedule.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QTableWidget;
+
+// The monthly instalments of an agreement as a compact table (number, due date, amount in yuan)
+// with a warning when they do not fit before the agreed deadline. Hidden without instalments.
+class InstalmentSchedulePreview : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int mostVisibleRows = 12;
+    static constexpr int rowHeight = 26;
+
+    explicit InstalmentSchedulePreview(QWidget *parent = nullptr);
+
+    void setSchedule(const std::optional<InstalmentSchedule> &schedule);
+
+    QTableWidget *table() const { return table_; }
+    QLabel *warning() const { return warning_; }
+
+private:
+    void fillRows(const InstalmentSchedule &schedule);
+    void fitHeight(int rows);
+
+    QTableWidget *table_;
+    QLabel *warning_;
+};

@@ -1,0 +1,110 @@
+#include "view_model/case/external_mediate_update_model.h"
+
+#include "model/entity/case/external_mediate_update_param.h"
+#include "net/api/http_error.h"
+#include "net/service/mediate_service.h"
+#include "util/sp_helper.h"
+
+namespace {
+
+ExternalMediateUpdateParam updateParam(const QString &caseId, const std::optional<Company> &company,
+                                       QList<CaseAnnex> annexes, std::optional<QString> caseNo,
+                                       ExternalMediationStatus submitType, RepaymentInfo repaymentInfo) {
+    const std::optional<UserInfo> user = SpHelper::getUserInfo();
+    ExternalMediateUpdateParam param;
+    param.caseId = caseId;
+    param.caseNo = std::move(caseNo);
+    if (user) {
+        param.lawyerId = user->id;
+        param.lawyerName = user->employeeName;
+    }
+    if (company) {
+        param.lawyerCoId = company->id;
+        param.lawyerCoName = company->companyName;
+    }
+    param.submitType = submitType;
+    param.repaymentInfoDto = std::move(repaymentInfo);
+    param.proveAnnexList = std::move(annexes);
+    return param;
+}
+
+// Whether a failed request may still have been carried out by the server: every failure after
+// the first byte left, except an answer the server gave.
+bool mayHaveBeenStored(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpError &httpError) {
+        switch (httpError.kind()) {
+        case HttpError::Kind::connectTimeout:
+        case HttpError::Kind::badResponse:
+            return false;
+        case HttpError::Kind::other:
+            return httpError.inner() != HttpError::Inner::notSuccess;
+        case HttpError::Kind::sendTimeout:
+        case HttpError::Kind::receiveTimeout:
+        case HttpError::Kind::cancelled:
+            return true;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
+
+ExternalMediateUpdateModel::ExternalMediateUpdateModel(QString caseId, std::optional<Company> company)
+    : caseId_(std::move(caseId)), company_(std::move(company)) {}
+
+QCoro::Task<> ExternalMediateUpdateModel::initData() {
+    auto keepAlive = shared_from_this();
+    setBusy();
+    try {
+        const QString companyId = company_ ? company_->id : QString();
+        QCoro::Task<QJsonValue> previous =
+            MediateService::instance().getExternalMediatePreviousUpdateInfo(caseId_, companyId);
+        QCoro::Task<RepaymentChannel> channelRequest = MediateService::instance().getExternalMediatePayeeList(caseId_);
+        co_await std::move(previous);
+        const RepaymentChannel channel = co_await std::move(channelRequest);
+        payees_ = PayeeInfo::listOf(channel);
+        setIdle();
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        setError(std::current_exception());
+    }
+}
+
+QCoro::Task<ExternalMediateUpdateModel::SubmitResult>
+ExternalMediateUpdateModel::submit(QList<CaseAnnex> annexes, std::optional<QString> caseNo,
+                                   ExternalMediationStatus submitType, RepaymentInfo repaymentInfo) {
+    auto keepAlive = shared_from_this();
+    SubmitResult result;
+    try {
+        ExternalMediateUpdateParam param =
+            updateParam(caseId_, company_, std::move(annexes), std::move(caseNo), submitType, std::move(repaymentInfo));
+        QString reviewId = co_await MediateService::instance().externalMediateUpdate(std::move(param));
+        result.outcome = Outcome::stored;
+        result.reviewId = reviewId;
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        result.outcome = mayHaveBeenStored(error) ? Outcome::unknown : Outcome::refused;
+        if (result.outcome == Outcome::refused) {
+            showErrorToast(error);
+        }
+    }
+    co_return result;
+}
+
+QCoro::Task<std::optional<QString>> ExternalMediateUpdateModel::findPendingReview(ExternalMediationStatus submitType) {
+    auto keepAlive = shared_from_this();
+    const QString companyId = company_ ? company_->id : QString();
+    const QList<CaseReviewInfo> histories =
+        co_await MediateService::instance().getExternalMediationUpdateHistories(caseId_, companyId);
+    std::optional<QString> pending;
+    for (const CaseReviewInfo &history : histories) {
+        if (history.caseStage == submitType && history.reviewStatus == CaseReviewStatus::underReview) {
+            pending = history.id;
+            break;
+        }
+    }
+    co_return pending;
+}

@@ -1,0 +1,107 @@
+#include "view_model/case/external_mediation_info_model.h"
+
+#include "model/entity/case/mediate_remark_param.h"
+#include "net/service/mediate_service.h"
+#include "util/sp_helper.h"
+
+#include <qcoro/qcorotask.h>
+
+namespace {
+
+MediateRemarkParam remarkParam(const QString &caseId, const ExternalMediationInfo &detail, const QString &text,
+                               const std::optional<Company> &company) {
+    MediateRemarkParam param;
+    param.id = detail.mediateRecord ? detail.mediateRecord->id : std::nullopt;
+    param.content = text;
+    param.caseId = caseId;
+    param.caseNo = detail.caseNo;
+    if (company) {
+        param.mediatorCoId = company->id;
+        param.mediatorCoName = company->companyName;
+    }
+    return param;
+}
+
+}  // namespace
+
+ExternalMediationInfoModel::ExternalMediationInfoModel(std::optional<Company> company, ExternalMediationInfo listCase)
+    : company_(std::move(company)), listCase_(std::move(listCase)), caseId_(listCase_.caseId.value_or(QString())) {}
+
+QCoro::Task<> ExternalMediationInfoModel::loadData(bool isFirst) {
+    auto keepAlive = shared_from_this();
+    if (isFirst) {
+        setBusy();
+    }
+    try {
+        co_await load();
+        setIdle();
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        setError(std::current_exception());
+    }
+}
+
+QCoro::Task<> ExternalMediationInfoModel::load() {
+    const QString userId = SpHelper::getUserId();
+    const QString companyId = company_ ? company_->id : QString();
+    const std::optional<QString> role = company_ ? company_->role : std::nullopt;
+    // Both requests run together; the page shows nothing of either until both have answered.
+    QCoro::Task<ExternalMediationInfo> detailRequest =
+        MediateService::instance().getExternalMediationDetail(caseId_, userId, role);
+    QCoro::Task<QList<CaseReviewInfo>> historyRequest =
+        MediateService::instance().getExternalMediationUpdateHistories(caseId_, companyId);
+    ExternalMediationInfo detail = co_await std::move(detailRequest);
+    QList<CaseReviewInfo> histories = co_await std::move(historyRequest);
+    // The list's remaining amount is the one the mediator saw when opening the case.
+    detail.remainingMediationAmount = listCase_.remainingMediationAmount;
+    detail_ = std::move(detail);
+    if (!histories.isEmpty()) {
+        histories.first().expanded = true;
+    }
+    histories_ = std::move(histories);
+}
+
+QCoro::Task<bool> ExternalMediationInfoModel::giveUpCase() {
+    auto keepAlive = shared_from_this();
+    try {
+        QStringList caseIds;
+        caseIds.append(caseId_);
+        co_await MediateService::instance().giveUpExternalMediation(caseIds);
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> ExternalMediationInfoModel::updateRemark(QString text) {
+    auto keepAlive = shared_from_this();
+    if (!detail_) {
+        co_return false;
+    }
+    try {
+        co_await MediateService::instance().externalMediateUpdateRemark(remarkParam(caseId_, *detail_, text, company_));
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> ExternalMediationInfoModel::cancelReview(QString caseId, QString reviewId,
+                                                           ExternalMediationStatus stage) {
+    auto keepAlive = shared_from_this();
+    try {
+        co_await MediateService::instance().externalMediateCancelReview(reviewId, caseId, stage);
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        co_return false;
+    }
+    co_return true;
+}
+
+void ExternalMediationInfoModel::setExpanded(int index, bool expanded) {
+    if (index >= 0 && index < histories_.size()) {
+        histories_[index].expanded = expanded;
+    }
+}
