@@ -1,7 +1,8 @@
 // Decoding a page of 100 cases into the client's records against the bare JSON parse of the same
 // bytes. The page is the demo committee's first page "in mediation" (cases with debtors, rules,
 // agreements and their repayments) as a devserver started here answers it. Prints both medians and
-// their ratio; the goal is a ratio of at most 1.5.
+// their ratio; the goal is a ratio of at most 1.5. Also prints the median of reading the records from
+// the page already parsed, the part of the cost that is ours.
 #include "model/entity/case/case_page_query.h"
 #include "model/entity/case/external_mediation_response.h"
 #include "model/entity/case/external_mediation_search.h"
@@ -81,10 +82,13 @@ private Q_SLOTS:
                                : defaultRounds;
         QList<double> bare;
         QList<double> records;
+        QList<double> recordsOnly;
         qsizetype decodedCases = 0;
+        const QJsonObject parsedPage = QJsonDocument::fromJson(page_).object().value(QStringLiteral("data")).toObject();
         for (int i = 0; i < rounds; ++i) {
             bare.append(timeMs([this] { QJsonDocument::fromJson(page_); }));
             records.append(timeMs([this, &decodedCases] { decodedCases += decodePage(page_).content.size(); }));
+            recordsOnly.append(timeMs([&parsedPage] { ExternalMediationResponse::fromJson(parsedPage); }));
         }
         QCOMPARE(decodedCases, qsizetype(rounds) * 100);
         const double bareMs = medianMs(bare);
@@ -93,6 +97,7 @@ private Q_SLOTS:
             "page of 100 cases, %lld bytes: bare parse median %.3f ms, records median %.3f ms, ratio %.2f "
             "(goal at most %.1f), %d rounds",
             qint64(page_.size()), bareMs, recordsMs, recordsMs / bareMs, goalRatio, rounds);
+        qInfo("records from the parsed page alone: median %.3f ms", medianMs(recordsOnly));
     }
 };
 

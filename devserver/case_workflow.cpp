@@ -1,6 +1,7 @@
 #include "case_workflow.h"
 
 #include "case_caller.h"
+#include "json_body.h"
 #include "storage/case_agreement.h"
 #include "storage/case_money.h"
 #include "storage/organization_store.h"
@@ -23,7 +24,8 @@ const QString passed = QStringLiteral("1");
 const QString rejected = QStringLiteral("2");
 const QString cancelled = QStringLiteral("3");
 
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+constexpr int deadlineCheckMs = 60 * 1000;
+constexpr int monthsToDeadline = 3;
 
 qint64 fenOf(const QJsonObject &record, const char *key) {
     return CaseMoney::fen(record.value(QLatin1String(key)).toDouble());
@@ -49,6 +51,14 @@ DevResponse refused(const QString &message, int code = 500) { return DevResponse
 CaseWorkflow::CaseWorkflow(CaseStore &cases, CaseReviewStore &reviews, const OrganizationStore &organizations,
                            const SessionStore &sessions)
     : cases_(cases), reviews_(reviews), organizations_(organizations), sessions_(sessions) {}
+
+void CaseWorkflow::startDeadlineChecks() {
+    reclaimOverdue();
+    QObject::connect(&deadlineTimer_, &QTimer::timeout, &deadlineTimer_, [this] { reclaimOverdue(); });
+    deadlineTimer_.start(deadlineCheckMs);
+}
+
+QString CaseWorkflow::now() const { return cases_.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 DevResponse CaseWorkflow::caseNotFound() { return refused(QStringLiteral("案件不存在"), 404); }
 
@@ -331,7 +341,7 @@ void CaseWorkflow::approve(CaseReviewStore::Row &review, CaseStore::Row &row) {
         QJsonObject facts = row.record;
         facts.insert(QStringLiteral("projectName"),
                      cases_.project(row.projectId).value_or(QJsonObject()).value(QStringLiteral("projectName")));
-        const QJsonObject agreement = CaseAgreement::fromUpdate(facts, update, QDate::currentDate());
+        const QJsonObject agreement = CaseAgreement::fromUpdate(facts, update, cases_.now().date());
         row.record.insert(QStringLiteral("repaymentInfo"), agreement);
         row.record.insert(QStringLiteral("annexes"), review.record.value(QStringLiteral("annexEntityList")));
         row.record.insert(QStringLiteral("mediationStatus"), agreementStage);
@@ -354,7 +364,7 @@ void CaseWorkflow::approveRepayment(const CaseReviewStore::Row &review, CaseStor
         addSubsidy(row.record, SubsidyRule::Node::repayment);
     }
     CaseAgreement::setRecordReview(agreement, review.id, passed);
-    CaseAgreement::applyRepayment(agreement, amountFen, repayment, QDate::currentDate());
+    CaseAgreement::applyRepayment(agreement, amountFen, repayment, cases_.now().date());
     const bool settled = CaseAgreement::remainingFen(agreement) == 0;
     const qint64 remainingFen =
         settled ? 0 : qMax<qint64>(0, fenOf(row.record, "remainingMediationAmount") - amountFen);
@@ -377,10 +387,14 @@ DevResponse CaseWorkflow::reclaim(const QString &caseId) {
     if (row->group != CaseStore::doing) {
         return refused(QStringLiteral("只能回收调解中的案件"));
     }
-    row->group = CaseStore::reclaimed;
-    row->record.insert(QStringLiteral("recycleTime"), now());
-    cases_.save(*row);
+    moveToReclaimed(*row);
     return DevResponse::ok();
+}
+
+bool CaseWorkflow::moveToReclaimed(CaseStore::Row &row) {
+    row.group = CaseStore::reclaimed;
+    row.record.insert(QStringLiteral("recycleTime"), now());
+    return cases_.save(row);
 }
 
 void CaseWorkflow::markReviewing(CaseStore::Row &row) const {
@@ -388,4 +402,70 @@ void CaseWorkflow::markReviewing(CaseStore::Row &row) const {
                            reviews_.hasUnderReview(row.caseId, repaymentStage) ||
                            reviews_.hasUnderReview(row.caseId, delayStage);
     row.record.insert(QStringLiteral("isReviewing"), reviewing);
+}
+
+QStringList CaseWorkflow::reclaimOverdue() {
+    QStringList reclaimed;
+    for (const QString &caseId : cases_.overdueCaseIds()) {
+        std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
+        if (row && moveToReclaimed(*row)) {
+            reclaimed.append(caseId);
+        }
+    }
+    return reclaimed;
+}
+
+DevResponse CaseWorkflow::setClock(const std::optional<QDateTime> &now) {
+    cases_.setClock(now);
+    return DevResponse::ok(QJsonArray::fromStringList(reclaimOverdue()));
+}
+
+std::optional<OrganizationStore::Member> CaseWorkflow::mediatorOf(const NewCases &cases, DevResponse *refusal) const {
+    const QList<OrganizationStore::Member> members = organizations_.membersOf(cases.companyId);
+    const auto chosen = std::find_if(members.begin(), members.end(), [&cases](const OrganizationStore::Member &m) {
+        return cases.mediatorId ? m.userId == *cases.mediatorId
+                                : m.role == QLatin1String("-1") || m.role == QLatin1String("0");
+    });
+    if (members.isEmpty()) {
+        *refusal = refused(QStringLiteral("机构不存在"), 404);
+    } else if (chosen == members.end()) {
+        *refusal = JsonBody::badRequest(cases.mediatorId ? QStringLiteral("该调解员不是本机构成员")
+                                                         : QStringLiteral("该机构没有管理员"));
+    } else {
+        return *chosen;
+    }
+    return std::nullopt;
+}
+
+DevResponse CaseWorkflow::add(const NewCases &cases) {
+    DevResponse refusal;
+    const std::optional<OrganizationStore::Member> mediator = mediatorOf(cases, &refusal);
+    if (!mediator) {
+        return refusal;
+    }
+    CaseSeed::Fresh fresh;
+    fresh.companyId = cases.companyId;
+    fresh.group = cases.group;
+    if (cases.group != CaseStore::pending) {
+        fresh.mediatorId = mediator->userId;
+        fresh.mediatorName = sessions_.userById(mediator->userId)
+                                 .value_or(QJsonObject())
+                                 .value(QStringLiteral("employeeName"))
+                                 .toString();
+    }
+    fresh.count = cases.count;
+    fresh.delegationFen = cases.delegationFen;
+    fresh.now = now();
+    fresh.deadline = cases_.now().date().addMonths(monthsToDeadline);
+    const std::optional<QList<CaseSeed::Added>> added = cases_.addFresh(fresh);
+    if (!added) {
+        return refused(QStringLiteral("添加案件失败"));
+    }
+    QJsonArray answer;
+    for (const CaseSeed::Added &one : *added) {
+        answer.append(QJsonObject{{QStringLiteral("caseId"), one.caseId},
+                                  {QStringLiteral("caseNo"), one.caseNo},
+                                  {QStringLiteral("debtorIdCard"), one.debtorIdCard}});
+    }
+    return DevResponse::ok(answer);
 }

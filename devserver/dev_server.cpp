@@ -45,6 +45,9 @@ void DevServer::installRoutes(const Options &options) {
     AreaRoutes::install(router_);
     auto workflow = std::make_shared<CaseWorkflow>(stores_.cases, stores_.caseReviews, stores_.organizations,
                                                    stores_.sessions);
+    if (options.reclaimOverdue) {
+        workflow->startDeadlineChecks();
+    }
     CaseRoutes::install(router_, stores_, workflow);
     MediateRoutes::install(router_, stores_, workflow);
     RepaymentRoutes::install(router_, stores_);

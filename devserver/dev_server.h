@@ -25,6 +25,8 @@ public:
         // The Word-to-PDF command (see DocumentConverter); empty: no converter.
         QStringList converterCommand;
         int converterTimeoutMs = 60000;
+        // Cases in mediation whose deadline passes are reclaimed (at start and every minute).
+        bool reclaimOverdue = false;
     };
 
     DevServer(DevStores &stores, Options options, QObject *parent = nullptr);

@@ -48,8 +48,15 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption converterTimeoutOption(QStringLiteral("converter-timeout-ms"),
                                                     QStringLiteral("Time limit of one conversion."),
                                                     QStringLiteral("ms"), QStringLiteral("60000"));
+    const QCommandLineOption clockOption(
+        QStringLiteral("clock"),
+        QStringLiteral("Stand the clock that case deadlines are judged by still at this time (yyyy-MM-dd HH:mm:ss)."),
+        QStringLiteral("time"));
+    const QCommandLineOption reclaimOption(
+        QStringLiteral("reclaim-overdue"),
+        QStringLiteral("Reclaim cases in mediation whose deadline has passed, at start and every minute."));
     parser.addOptions({portOption, dataOption, reseedOption, faultOption, devOption, addressFileOption, heartBeatOption,
-                       maxUploadOption, converterOption, converterTimeoutOption});
+                       maxUploadOption, converterOption, converterTimeoutOption, clockOption, reclaimOption});
     parser.process(application);
 
     DevDatabase database;
@@ -58,6 +65,15 @@ int main(int argc, char *argv[]) {
     if (!database.open(parser.value(dataOption), parser.isSet(reseedOption), &problem) || !stores.prepare(&problem)) {
         std::fprintf(stderr, "devserver: cannot open the database: %s\n", qPrintable(problem));
         return 1;
+    }
+
+    if (parser.isSet(clockOption)) {
+        const std::optional<QDateTime> now = CaseStore::timeOf(parser.value(clockOption));
+        if (!now) {
+            std::fprintf(stderr, "devserver: --clock must be a time like 2026-12-01 09:00:00\n");
+            return 1;
+        }
+        stores.cases.setClock(now);
     }
 
     const qint64 maxUploadMb = parser.value(maxUploadOption).toLongLong();
@@ -70,7 +86,7 @@ int main(int argc, char *argv[]) {
         maxUploadMb * 1024 * 1024,
         DocumentConverter::commandFrom(parser.isSet(converterOption) ? std::optional(parser.value(converterOption))
                                                                      : std::nullopt),
-        parser.value(converterTimeoutOption).toInt()};
+        parser.value(converterTimeoutOption).toInt(), parser.isSet(reclaimOption)};
     DevServer server(stores, options);
     for (const QString &rule : parser.values(faultOption)) {
         if (!server.faults().addFromText(rule)) {

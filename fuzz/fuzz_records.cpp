@@ -10,6 +10,7 @@
 #include "model/entity/file/common_annex.h"
 #include "model/entity/file/doc_ocr_info.h"
 #include "model/entity/file/file_upload_info.h"
+#include "model/entity/organization/address_info.h"
 #include "model/entity/organization/company.h"
 #include "model/entity/message/message_info.h"
 #include "model/entity/session/user_info.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QJsonObject object = document.object();
     tryDecode([&] { UserInfo::fromJson(object).toJson(); });
     tryDecode([&] { Company::fromJson(object).toJson(); });
+    tryDecode([&] { AddressInfo::fromJson(object).toJson(); });
     tryDecode([&] {
         const MessageInfo notice = MessageInfo::fromJson(object);
         notice.title();

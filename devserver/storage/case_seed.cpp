@@ -310,6 +310,8 @@ struct CaseSeed::Draft {
     QString mediatorName;
     QString status;  // the case's stage code; empty for none yet
     QString recycleTime;
+    QDate deadline;      // the reclaim deadline; drawn when not set
+    bool fresh = false;  // added later: no mediation record, debtors without contacts
     // The agreement reached so far; none while `agreedFen` is 0.
     struct Agreement {
         qint64 agreedFen = 0;
@@ -378,6 +380,81 @@ bool CaseSeed::run() {
     return true;
 }
 
+std::optional<QList<CaseSeed::Added>> CaseSeed::add(const Fresh &fresh) {
+    QSqlQuery last = database_.query();
+    if (!prepareStatements() || !last.exec(QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM cases")) || !last.next()) {
+        return std::nullopt;
+    }
+    caseSeq_ = last.value(0).toLongLong();
+    personSeq_ = caseSeq_ * 3;
+    // Another sequence than the demo's, the same for the same database.
+    state_ = fixedSeed ^ quint64(caseSeq_) * 0x9E3779B97F4A7C15ULL;
+    QList<Added> added;
+    for (int i = 0; i < fresh.count; ++i) {
+        Added one;
+        if (!addCase(fresh, &one)) {
+            return std::nullopt;
+        }
+        added.append(one);
+    }
+    return added;
+}
+
+bool CaseSeed::addCase(const Fresh &fresh, Added *added) {
+    // The projects of these creditors name both parties with ids and names.
+    static const int bothParties[] = {0, 1, 2, 4, 6};
+    Draft draft;
+    draft.fresh = true;
+    draft.group = fresh.group;
+    draft.companyId = fresh.group == 0 ? QString() : fresh.companyId;
+    draft.seq = ++caseSeq_;
+    draft.caseId = caseIdFor(draft.seq);
+    draft.area = &areas[below(areaCount)];
+    draft.caseNo = caseNoFor(*draft.area, draft.seq);
+    draft.creditor = bothParties[below(int(std::size(bothParties)))];
+    draft.delegationFen =
+        fresh.delegationFen > 0 ? fresh.delegationFen : 300000 + qint64(next() % 29700000ULL) / 100 * 100;
+    draft.remainingFen = draft.delegationFen;
+    draft.deadline = fresh.deadline;
+    if (fresh.group != 0) {
+        draft.mediatorId = fresh.mediatorId;
+        draft.mediatorName = fresh.mediatorName;
+    }
+    if (fresh.group == 2) {
+        draft.status = QStringLiteral("391");
+        draft.remainingFen = 0;
+    } else if (fresh.group == 3) {
+        draft.recycleTime = fresh.now;
+    }
+    const int debtors = 1 + below(2);
+    for (int i = 0; i < debtors; ++i) {
+        const std::optional<Debtor> debtor = unknownDebtor(draft);
+        if (!debtor) {
+            return false;
+        }
+        draft.debtors.append(*debtor);
+    }
+    *added = Added{draft.caseId, draft.caseNo, draft.debtors.first().idCard};
+    return writeCase(draft, fresh.group == 0 ? QStringList{fresh.companyId} : QStringList());
+}
+
+std::optional<CaseSeed::Debtor> CaseSeed::unknownDebtor(const Draft &draft) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Debtor debtor = newDebtor(draft);
+        if (!execute(findDebtor_, {debtor.idCard})) {
+            return std::nullopt;
+        }
+        const bool known = findDebtor_.next() || seededIdCards_.contains(debtor.idCard) ||
+                           std::any_of(draft.debtors.begin(), draft.debtors.end(),
+                                       [&](const Debtor &other) { return other.idCard == debtor.idCard; });
+        findDebtor_.finish();
+        if (!known) {
+            return debtor;
+        }
+    }
+    return std::nullopt;
+}
+
 bool CaseSeed::prepareStatements() {
     const auto prepare = [this](QSqlQuery &query, const QString &statement) {
         query = database_.query();
@@ -394,7 +471,8 @@ bool CaseSeed::prepareStatements() {
                                                  " submitter_id, stage, status, debtor_name, record)"
                                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
            prepare(insertContact_,
-                   QStringLiteral("INSERT INTO contacts (id, seq, related_id_card, record) VALUES (?, ?, ?, ?)"));
+                   QStringLiteral("INSERT INTO contacts (id, seq, related_id_card, record) VALUES (?, ?, ?, ?)")) &&
+           prepare(findDebtor_, QStringLiteral("SELECT 1 FROM debtors WHERE id_card = ?"));
 }
 
 bool CaseSeed::seedProjects() {
@@ -709,7 +787,9 @@ QByteArray CaseSeed::caseRecord(const Draft &draft) {
         .number("totalPay", CaseMoney::yuan(draft.delegationFen - draft.remainingFen))
         .textOrNull("mediationStatus", draft.status)
         .textOrNull("recycleTime", draft.recycleTime)
-        .text("delegationEndTime", QStringLiteral("2027-%1-28").arg(twoDigits(1 + below(12))))
+        .text("delegationEndTime", draft.deadline.isValid()
+                                       ? dateText(draft.deadline)
+                                       : QStringLiteral("2027-%1-28").arg(twoDigits(1 + below(12))))
         .boolean("isReviewing", reviewing)
         .text("creditorName", text(creditor.name))
         .text("creditorAddress", text(creditor.address))
@@ -720,7 +800,7 @@ QByteArray CaseSeed::caseRecord(const Draft &draft) {
         .raw("mediateRuleEntity", ruleTextFor(draft.creditor))
         .raw("repaymentInfo", agreementText(draft))
         .raw("annexes", draft.agreement.files);
-    if (draft.group != 0 && below(2) == 0) {
+    if (!draft.fresh && draft.group != 0 && below(2) == 0) {
         record.raw("mediateRecord", JsonText()
                                         .text("id", QStringLiteral("mr") + draft.caseId)
                                         .text("content", pick(mediationNotes, int(std::size(mediationNotes))))
@@ -749,15 +829,15 @@ bool CaseSeed::writeCase(const Draft &draft, const QStringList &offeredTo) {
         }
     }
     for (const Debtor &debtor : draft.debtors) {
-        if (!writeDebtor(debtor, offeredTo.isEmpty() ? draft.companyId : offeredTo.first())) {
+        if (!writeDebtor(debtor, draft.fresh, offeredTo.isEmpty() ? draft.companyId : offeredTo.first())) {
             return false;
         }
     }
     return true;
 }
 
-// A debtor met for the first time is stored with a few contacts.
-bool CaseSeed::writeDebtor(const Debtor &debtor, const QString &companyId) {
+// A debtor met for the first time is stored, with a few contacts unless the case is a fresh one.
+bool CaseSeed::writeDebtor(const Debtor &debtor, bool fresh, const QString &companyId) {
     if (seededIdCards_.contains(debtor.idCard)) {
         return true;
     }
@@ -768,7 +848,7 @@ bool CaseSeed::writeDebtor(const Debtor &debtor, const QString &companyId) {
     }
     const QString companyName = companyId == QLatin1String("c2002") ? QStringLiteral("浙江澄岚律师事务所")
                                                                     : QStringLiteral("杭州市西湖区人民调解委员会");
-    const int contacts = below(3);
+    const int contacts = fresh ? 0 : below(3);
     for (int i = 0; i < contacts; ++i) {
         const qint64 seq = ++contactSeq_;
         const QString id = ContactStore::idFor(seq);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QSet>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class DevDatabase;
 
@@ -17,8 +20,29 @@ class DevDatabase;
 // go in through prepared statements inside the caller's transaction, so that a reseed stays fast.
 class CaseSeed {
 public:
+    // Fresh cases for tests and demos: invented like the demo cases, with new debtors (identity-card
+    // numbers not seen before, no contacts yet) and a creditor whose project names both parties, but
+    // no agreement, mediation record or update.
+    struct Fresh {
+        QString companyId;
+        int group = 0;       // CaseStore::Group
+        QString mediatorId;  // who works a case that is not waiting; empty while it waits
+        QString mediatorName;
+        int count = 1;
+        qint64 delegationFen = 0;  // 0: an invented amount
+        QString now;               // "yyyy-MM-dd HH:mm:ss", the time of a reclaimed case
+        QDate deadline;            // the reclaim deadline ("delegationEndTime")
+    };
+    struct Added {
+        QString caseId;
+        QString caseNo;
+        QString debtorIdCard;
+    };
+
     explicit CaseSeed(DevDatabase &database);
     bool run();
+    // Adds the cases after the last one, inside the caller's transaction; none when a write failed.
+    std::optional<QList<Added>> add(const Fresh &fresh);
 
 private:
     struct Plan;
@@ -35,6 +59,9 @@ private:
     bool seedCase(const Plan &plan, int group, const QStringList &offeredTo);
     void drawDebtors(Draft &draft);
     Debtor newDebtor(const Draft &draft);
+    // A debtor whose identity-card number is not in the database yet.
+    std::optional<Debtor> unknownDebtor(const Draft &draft);
+    bool addCase(const Fresh &fresh, Added *added);
     void drawWork(Draft &draft);
     void drawAgreement(Draft &draft, bool settled);
     void drawRepayments(Draft &draft, bool settled);
@@ -42,7 +69,7 @@ private:
     QByteArray agreementText(const Draft &draft);
     QByteArray caseRecord(const Draft &draft);
     bool writeCase(const Draft &draft, const QStringList &offeredTo);
-    bool writeDebtor(const Debtor &debtor, const QString &companyId);
+    bool writeDebtor(const Debtor &debtor, bool fresh, const QString &companyId);
     bool writeReviews(const Draft &draft);
 
     quint64 next();
@@ -63,4 +90,5 @@ private:
     QSqlQuery insertProject_;
     QSqlQuery insertReview_;
     QSqlQuery insertContact_;
+    QSqlQuery findDebtor_;
 };

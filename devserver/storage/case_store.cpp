@@ -280,3 +280,40 @@ std::optional<QJsonObject> CaseStore::project(const QString &projectId) const {
     query.addBindValue(projectId);
     return DevDatabase::firstRecord(query);
 }
+
+std::optional<QList<CaseSeed::Added>> CaseStore::addFresh(const CaseSeed::Fresh &fresh) {
+    std::optional<QList<CaseSeed::Added>> added;
+    const bool stored = database_.inTransaction([&] {
+        added = CaseSeed(database_).add(fresh);
+        return added.has_value();
+    });
+    return stored ? added : std::nullopt;
+}
+
+QStringList CaseStore::overdueCaseIds() const {
+    QSqlQuery query = database_.query();
+    // A deadline may carry a time after its day; the day is what counts.
+    query.prepare(
+        QStringLiteral("SELECT case_id FROM cases WHERE grp = ? AND"
+                       " substr(json_extract(record, '$.delegationEndTime'), 1, 10) < ? ORDER BY seq"));
+    query.addBindValue(int(doing));
+    query.addBindValue(now().date().toString(Qt::ISODate));
+    QStringList caseIds;
+    if (query.exec()) {
+        while (query.next()) {
+            caseIds.append(query.value(0).toString());
+        }
+    }
+    return caseIds;
+}
+
+std::optional<QDateTime> CaseStore::timeOf(const QString &text) {
+    for (const QString &format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss")}) {
+        const QDateTime time = QDateTime::fromString(text, format);
+        if (time.isValid()) {
+            return time;
+        }
+    }
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return day.isValid() ? std::optional<QDateTime>(day.startOfDay()) : std::nullopt;
+}

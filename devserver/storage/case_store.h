@@ -1,7 +1,9 @@
 #pragma once
 
 #include "storage/area_store.h"
+#include "storage/case_seed.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -82,10 +84,25 @@ public:
     bool isDebtorVisibleTo(const QString &idCard, const QStringList &companyIds) const;
     std::optional<QJsonObject> project(const QString &projectId) const;
 
+    // Fresh cases after the last one, all or none.
+    std::optional<QList<CaseSeed::Added>> addFresh(const CaseSeed::Fresh &fresh);
+
+    // The time deadlines are judged by and the workflow writes: the system's clock unless one was set,
+    // which then stands still (tests and demos move it by hand).
+    void setClock(const std::optional<QDateTime> &fixed) { clock_ = fixed; }
+    QDateTime now() const { return clock_.value_or(QDateTime::currentDateTime()); }
+    // A time as a clock is set: "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss" or a day ("yyyy-MM-dd",
+    // its start); none for anything else.
+    static std::optional<QDateTime> timeOf(const QString &text);
+    // The cases in mediation whose reclaim deadline ("delegationEndTime", a day) is over, in list order.
+    QStringList overdueCaseIds() const;
+
 protected:
     QStringList schema() const override;
 
 private:
     QList<Row> pageWhere(const QString &where, const QVariantList &values, const Paging &paging) const;
     qint64 countWhere(const QString &where, const QVariantList &values) const;
+
+    std::optional<QDateTime> clock_;
 };

@@ -21,6 +21,7 @@ public:
 
     QString requiredText(const QString &key) const;
     std::optional<QString> optText(const QString &key) const;
+    std::optional<QString> optText(QLatin1StringView key) const;
     // Checks that a value that is not kept is a text when present, without copying it.
     void checkText(QLatin1String key) const;
     QString text(const QString &key, const QString &defaultValue) const;
@@ -34,6 +35,9 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &key, const char *expected) const;
+    std::optional<QString> textAt(QStringView key) const;
+    // The kind of the value under the key, read where it lies; Undefined when the key is absent.
+    QJsonValue::Type kindOf(QJsonObject::const_iterator found) const;
 
     QJsonObject object_;
     const char *record_;

@@ -178,6 +178,17 @@ private:
         return reply.envelope().value(QStringLiteral("code")).toInt() == 200;
     }
 
+    // Sets the devserver's clock (none: the system's) and answers the cases its deadlines reclaimed.
+    QStringList setClock(const QJsonValue &now) {
+        QStringList reclaimed;
+        const QJsonValue answer =
+            server().call("POST", QStringLiteral("/dev/cases/clock"), QJsonObject{{QStringLiteral("now"), now}});
+        for (const QJsonValue &caseId : answer.toArray()) {
+            reclaimed.append(caseId.toString());
+        }
+        return reclaimed;
+    }
+
     QSet<QString> pendingRecordIds(const QString &companyId) {
         QSet<QString> ids;
         for (const ExternalMediationInfo &info : listOf(companyId, CaseStatus::pending).content) {
@@ -269,6 +280,7 @@ private:
     QByteArray token_;
     QString userId_;
     QString userName_;
+    QSet<QString> addedForDeadlines_;  // cases added for the deadline test, reclaimed by a later clock
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(fixture_.initTestCase()); }
@@ -604,6 +616,46 @@ private Q_SLOTS:
         for (const MediationContactInfo &info : current) {
             QVERIFY(info.id != contact.id);
         }
+    }
+
+    // A case in mediation whose deadline is over is reclaimed as by hand, with the time it happened.
+    // The clock stays before 2027, where no demo case's deadline lies.
+    void deadlineReclaimsTheCase_data() {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<bool>("reclaimed");
+        // Cases added on 2026-08-01 are due on 2026-11-01.
+        QTest::newRow("the deadline's last second") << "2026-11-01 23:59:59" << false;
+        QTest::newRow("the next day") << "2026-11-02 00:00:00" << true;
+        QTest::newRow("weeks later") << "2026-12-20 10:30:00" << true;
+    }
+
+    void deadlineReclaimsTheCase() {
+        QFETCH(QString, now);
+        QFETCH(bool, reclaimed);
+        QVERIFY(setClock(QStringLiteral("2026-08-01 09:00:00")).isEmpty());
+        const QJsonArray added = server()
+                                     .call("POST", QStringLiteral("/dev/cases/add"),
+                                           QJsonObject{{QStringLiteral("companyId"), committee},
+                                                       {QStringLiteral("status"), QStringLiteral("doing")}})
+                                     .toArray();
+        QCOMPARE(added.size(), 1);
+        const QString caseId = added.first().toObject().value(QStringLiteral("caseId")).toString();
+        const QStringList byDeadline = setClock(now);
+        setClock(QJsonValue(QJsonValue::Null));
+        QCOMPARE(byDeadline.contains(caseId), reclaimed);
+        for (const QString &other : byDeadline) {
+            QVERIFY2(other == caseId || addedForDeadlines_.contains(other), qPrintable(other));
+        }
+        addedForDeadlines_.insert(caseId);
+        if (!reclaimed) {
+            return;  // the system's clock, back again, is past the deadline too
+        }
+        QVERIFY(!caseIdsOf(listOf(committee, CaseStatus::doing)).contains(caseId));
+        const ExternalMediationResponse reclaimedList = listOf(committee, CaseStatus::reclaimed);
+        QVERIFY(!reclaimedList.content.isEmpty());
+        const ExternalMediationInfo &newest = reclaimedList.content.first();
+        QCOMPARE(text(newest.caseId), caseId);
+        QCOMPARE(text(newest.recycleTime), now);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,7 @@ const QString contactDeletePath = QStringLiteral("/case-service/emergencyContact
 const QString selfPath = QStringLiteral("/case-service/debtor/updateSelfDebtorInfo");
 const QString decidePath = QStringLiteral("/dev/cases/review");
 const QString reclaimPath = QStringLiteral("/dev/cases/reclaim");
+const QString addPath = QStringLiteral("/dev/cases/add");
 
 QString key(const char *name) { return QString::fromLatin1(name); }
 
@@ -197,6 +199,56 @@ private:
     }
 
     QJsonObject bill(const QString &caseId) { return dataObject(get(billPath + caseId)); }
+
+    // Nothing has been done on a fresh case: no agreement, record, documents or updates.
+    void verifyNothingDoneOn(const QJsonObject &record) {
+        QVERIFY(record.value(key("repaymentInfo")).isNull());
+        QVERIFY(!record.value(key("mediateRecord")).isObject());
+        QVERIFY(record.value(key("annexes")).toArray().isEmpty());
+        QCOMPARE(record.value(key("isReviewing")).toBool(), false);
+        const QString caseId = record.value(key("caseId")).toString();
+        QVERIFY(get(historyPath + caseId + QStringLiteral("?lawyerCoId=") + committee)
+                    .value(key("data"))
+                    .toArray()
+                    .isEmpty());
+        const QJsonObject rule = record.value(key("mediateRuleEntity")).toObject();
+        QVERIFY(!rule.value(key("repaymentRuleDetailList")).toArray().isEmpty());
+        QVERIFY(fen(record.value(key("delegationAmount"))) > 0);
+    }
+
+    // One or two invented debtors, the principal one first; each new, with only their own contact entry.
+    void verifyFreshDebtors(const QJsonObject &record, const QString &principalIdCard) {
+        const QJsonArray debtors = record.value(key("debtorDtoList")).toArray();
+        QVERIFY2(debtors.size() == 1 || debtors.size() == 2, qPrintable(QString::number(debtors.size())));
+        QCOMPARE(record.value(key("debtorIdCard")).toString(), principalIdCard);
+        QCOMPARE(debtors.first().toObject().value(key("debtorIdCard")).toString(), principalIdCard);
+        for (const QJsonValue &debtor : debtors) {
+            const QString idCard = debtor.toObject().value(key("debtorIdCard")).toString();
+            QCOMPARE(idCard.size(), 18);
+            QVERIFY(hasChinese(debtor.toObject().value(key("debtorName")).toString()));
+            const QJsonArray contacts = get(contactsPath + idCard).value(key("data")).toArray();
+            QCOMPARE(contacts.size(), 1);
+            QCOMPARE(contacts.first().toObject().value(key("isSelf")).toBool(), true);
+            QCOMPARE(contacts.first().toObject().value(key("relationship")).toString(), QStringLiteral("本人"));
+            QVERIFY(!contacts.first().toObject().value(key("phone")).toString().isEmpty());
+        }
+    }
+
+    void verifyBothParties(const QString &caseId) {
+        const QJsonObject project = dataObject(get(payeePath + caseId));
+        for (const char *name : {"partyACoId", "partyACoName", "partyBCoId", "partyBCoName"}) {
+            QVERIFY2(!project.value(key(name)).toString().isEmpty(), name);
+        }
+    }
+
+    // The committee's cases over the four groups.
+    qint64 committeeCases() {
+        qint64 total = 0;
+        for (const char *code : {"0", "1", "2", "3"}) {
+            total += dataObject(casePage(committee, QString::fromLatin1(code))).value(key("totalElements")).toInteger();
+        }
+        return total;
+    }
 
     // What a request could have changed about a case: its detail, its updates and its debtor's contacts.
     QJsonObject snapshot(const QString &caseId) {
@@ -781,6 +833,135 @@ private Q_SLOTS:
         QVERIFY(found.value(key("recycleTime")).toString().startsWith(QDate::currentDate().toString(Qt::ISODate)));
         QVERIFY(codeOf(dev(reclaimPath, QJsonObject{{key("caseId"), caseId}})) != 200);
         QVERIFY(codeOf(post(chargebackPath, QJsonArray{caseId})) != 200);
+    }
+
+    // Fresh cases go to their group with new debtors (only their own contact entry), a creditor whose
+    // project names both parties, a rule with brackets, and nothing done on them yet.
+    void addingFreshCases_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("listCode");
+        QTest::addColumn<QJsonValue>("mediator");
+        QTest::newRow("pending") << "pending"
+                                 << "0" << QJsonValue(QJsonValue::Null);
+        QTest::newRow("doing") << "doing"
+                               << "1" << QJsonValue(QStringLiteral("林清岚"));
+        QTest::newRow("completed") << "completed"
+                                   << "2" << QJsonValue(QStringLiteral("林清岚"));
+        QTest::newRow("reclaimed") << "reclaimed"
+                                   << "3" << QJsonValue(QStringLiteral("林清岚"));
+    }
+
+    void addingFreshCases() {
+        QFETCH(QString, status);
+        QFETCH(QString, listCode);
+        QFETCH(QJsonValue, mediator);
+        const QJsonObject answer =
+            dev(addPath, QJsonObject{{key("companyId"), committee}, {key("status"), status}, {key("count"), 3}});
+        QCOMPARE(codeOf(answer), 200);
+        const QJsonArray added = answer.value(key("data")).toArray();
+        QCOMPARE(added.size(), 3);
+        // The newest cases lead their list.
+        const QJsonArray listed = contentOf(casePage(committee, listCode));
+        QSet<QString> idCards;
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            const QJsonObject one = added.at(i).toObject();
+            const QString caseId = one.value(key("caseId")).toString();
+            QCOMPARE(listed.at(added.size() - 1 - i).toObject().value(key("caseId")).toString(), caseId);
+            const QJsonObject record = detail(caseId);
+            QCOMPARE(record.value(key("caseNo")), one.value(key("caseNo")));
+            QCOMPARE(record.value(key("disposalLawyerName")), mediator);
+            QCOMPARE(record.value(key("recycleTime")).isString(), status == QLatin1String("reclaimed"));
+            verifyNothingDoneOn(record);
+            verifyFreshDebtors(record, one.value(key("debtorIdCard")).toString());
+            verifyBothParties(caseId);
+            idCards.insert(one.value(key("debtorIdCard")).toString());
+        }
+        QCOMPARE(idCards.size(), added.size());
+    }
+
+    // The mediator and the amount the body names are the case's.
+    void addingWithMediatorAndAmount() {
+        const QJsonObject answer = dev(addPath, QJsonObject{{key("companyId"), committee},
+                                                            {key("status"), QStringLiteral("doing")},
+                                                            {key("mediatorId"), QStringLiteral("u1004")},
+                                                            {key("delegationAmount"), 12345.67}});
+        QCOMPARE(codeOf(answer), 200);
+        const QString caseId = answer.value(key("data")).toArray().first().toObject().value(key("caseId")).toString();
+        const QJsonObject record = detail(caseId);
+        QCOMPARE(record.value(key("disposalLawyerName")).toString(), QStringLiteral("王建国"));
+        QCOMPARE(fen(record.value(key("delegationAmount"))), qint64(1234567));
+        QCOMPARE(fen(record.value(key("remainingMediationAmount"))), qint64(1234567));
+        const QJsonArray staffCases = contentOf(casePage(committee, QStringLiteral("1"), staffMobile));
+        QVERIFY(!staffCases.isEmpty());
+        QCOMPARE(staffCases.first().toObject().value(key("caseId")).toString(), caseId);
+    }
+
+    // A body that is not right adds nothing and says why in Chinese.
+    void addingRefusesBadBodies_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        const auto row = [](const char *name, const char *body, int status = 400, int code = 400) {
+            QTest::newRow(name) << QByteArray(body) << status << code;
+        };
+        row("not JSON", R"({"companyId":)");
+        row("no organization", R"({"status":"doing"})");
+        row("organization a number", R"({"companyId":2001,"status":"doing"})");
+        row("no status", R"({"companyId":"c2001"})");
+        row("unknown status", R"({"companyId":"c2001","status":"closed"})");
+        row("no cases", R"({"companyId":"c2001","status":"doing","count":0})");
+        row("too many cases", R"({"companyId":"c2001","status":"doing","count":101})");
+        row("count with a fraction", R"({"companyId":"c2001","status":"doing","count":1.5})");
+        row("count a text", R"({"companyId":"c2001","status":"doing","count":"2"})");
+        row("amount below zero", R"({"companyId":"c2001","status":"doing","delegationAmount":-5})");
+        row("amount in thousandths", R"({"companyId":"c2001","status":"doing","delegationAmount":10.005})");
+        row("amount a text", R"({"companyId":"c2001","status":"doing","delegationAmount":"100"})");
+        row("mediator a number", R"({"companyId":"c2001","status":"doing","mediatorId":1004})");
+        row("mediator of no such member", R"({"companyId":"c2001","status":"doing","mediatorId":"u9999"})");
+        row("no such organization", R"({"companyId":"c9999","status":"doing"})", 200, 404);
+    }
+
+    void addingRefusesBadBodies() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        const qint64 before = committeeCases();
+        const Reply reply = server().send("POST", QUrl(fixture_.baseUrl() + addPath), body);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(codeOf(reply.envelope()), code);
+        QVERIFY2(hasChinese(reply.envelope().value(key("msg")).toString()), reply.body.constData());
+        QCOMPARE(committeeCases(), before);
+    }
+
+    // A devserver started with its clock past the demo cases' deadlines reclaims them as it starts, at
+    // that time.
+    void deadlinesPassedBeforeStartAreReclaimed() {
+        DevServerProcess clocked;
+        QVERIFY(clocked.start(
+            {QStringLiteral("--clock"), QStringLiteral("2030-01-01 08:00:00"), QStringLiteral("--reclaim-overdue")}));
+        const QByteArray token = clocked.signIn(adminMobile).value(key("accessToken")).toString().toUtf8();
+        const auto page = [&](const QString &path, const QString &status, qint64 pageNumber) {
+            const QByteArray body =
+                QJsonDocument(pageBody(search(committee, status), pageNumber)).toJson(QJsonDocument::Compact);
+            return clocked.send("POST", QUrl(clocked.baseUrl() + path), body, {{"Authorization", token}})
+                .envelope()
+                .value(key("data"))
+                .toObject();
+        };
+        QCOMPARE(page(listPath, QStringLiteral("1"), 1).value(key("totalElements")).toInteger(), qint64(0));
+        // The cases that were in mediation follow those reclaimed before, in the reclaimed list.
+        qint64 atStart = 0;
+        for (qint64 number = 1;; ++number) {
+            const QJsonArray content = page(reclaimedPath, QStringLiteral("3"), number).value(key("content")).toArray();
+            if (content.isEmpty()) {
+                break;
+            }
+            for (const QJsonValue &value : content) {
+                atStart +=
+                    value.toObject().value(key("recycleTime")).toString() == QLatin1String("2030-01-01 08:00:00");
+            }
+        }
+        QVERIFY(atStart > 0);
     }
 };
 

@@ -341,6 +341,33 @@ private Q_SLOTS:
         QVERIFY(logouts_.isEmpty());
     }
 
+    // Qt sends a request again by itself when a kept-alive connection closes before the answer; a
+    // request marked send-once fails instead, so that a record is never created twice.
+    void sendOnceIsNeverRepeatedByTheNetwork_data() {
+        QTest::addColumn<bool>("sendOnce");
+        QTest::addColumn<int>("received");
+        QTest::newRow("ordinary request") << false << 2;
+        QTest::newRow("send-once request") << true << 1;
+    }
+    void sendOnceIsNeverRepeatedByTheNetwork() {
+        QFETCH(bool, sendOnce);
+        QFETCH(int, received);
+        const QString path = QStringLiteral("/order-service/personMediate/submitOnce");
+        fixture_.signIn();
+        failureOf(client_->get(QStringLiteral("/order-service/warmUp")));  // the connection is kept alive
+        server().setFault(path, {{QStringLiteral("body"), QStringLiteral("drop")}}, 1);
+        HttpRequest request = HttpRequest::to("POST", path);
+        request.jsonText = QByteArrayLiteral(R"({"caseId":"1"})");
+        request.sendOnce = sendOnce;
+        const auto error = failureOf(client_->send(std::move(request)));
+        QCOMPARE(recordedRequestsTo(path), received);
+        if (sendOnce) {
+            QVERIFY(error);
+            QCOMPARE(error->kind(), HttpError::Kind::other);
+            QVERIFY(error->inner() != HttpError::Inner::notSuccess);
+        }
+    }
+
     void receiveLimit() {
         answerWith(QStringLiteral("/order-service/slow"), {{QStringLiteral("delayMs"), 5000}});
         HttpRequest request;

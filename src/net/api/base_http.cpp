@@ -3,6 +3,7 @@
 #include "net/api/json_decoder.h"
 #include "net/api/multipart_header.h"
 #include "net/api/request_timer.h"
+#include "net/api/one_shot_body.h"
 #include "net/api/upload_progress_file.h"
 #include "net/api/url_origin.h"
 
@@ -194,6 +195,14 @@ QNetworkReply *BaseHttp::start(const HttpRequest &request) {
     if (request.jsonBody || request.jsonText) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
         const QByteArray body = request.jsonText ? *request.jsonText : encodeJson(*request.jsonBody);
+        if (request.sendOnce) {
+            auto *device = new OneShotBody(body);
+            networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+            networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            QNetworkReply *reply = network_.sendCustomRequest(networkRequest, request.method, device);
+            device->setParent(reply);
+            return reply;
+        }
         return network_.sendCustomRequest(networkRequest, request.method, body);
     }
     if (request.cacheUse != HttpRequest::CacheUse::none && request.method == "GET") {

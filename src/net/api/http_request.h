@@ -51,6 +51,9 @@ struct HttpRequest {
     TimeLimits limits;  // each limit given here replaces the client's own
     std::function<void(qint64 sent, qint64 total)> onSendProgress;
     CacheUse cacheUse = CacheUse::none;
+    // For a request that creates a record: the network stack never sends it a second time on its
+    // own, so a connection lost after sending fails instead (see OneShotBody).
+    bool sendOnce = false;
 
     static HttpRequest to(QByteArray method, QString path, QList<QPair<QString, QString>> query = {});
     bool hasBody() const { return jsonBody.has_value() || jsonText.has_value() || form.has_value(); }

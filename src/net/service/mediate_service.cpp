@@ -141,9 +141,12 @@ QCoro::Task<RepaymentChannel> MediateService::getExternalMediatePayeeList(QStrin
 }
 
 // The body's keys have a fixed order, which the JSON body of a request does not keep; the backend
-// reads them by name.
+// reads them by name. Each submission creates a review, so it is never sent twice by the network.
 QCoro::Task<QString> MediateService::externalMediateUpdate(ExternalMediateUpdateParam param) {
-    const HttpResponse response = co_await client_.postJsonText(personMediate("submit"), param.toOrderedJson().toJson());
+    HttpRequest request = HttpRequest::to("POST", personMediate("submit"));
+    request.jsonText = param.toOrderedJson().toJson();
+    request.sendOnce = true;
+    const HttpResponse response = co_await client_.send(std::move(request));
     QString reviewId = dataText(response.data);
     co_return reviewId;
 }

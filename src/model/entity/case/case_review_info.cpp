@@ -4,134 +4,148 @@
 
 namespace {
 
+using RecordJson::Member;
+
 const char *const record = "CaseReviewInfo";
 
-// The first key, else the second when the first is absent or null.
-std::optional<QString> textElse(const JsonReader &read, const char *first, const char *second) {
-    const std::optional<QString> value = read.optText(QLatin1String(first));
-    return value ? value : read.optText(QLatin1String(second));
+using Info = CaseReviewInfo;
+
+// Nothing of a court stage is kept: its members are only checked.
+struct Stage {};
+
+// A stage of the case's court proceedings: checked like any record, nothing of it kept.
+RecordJson::Members<Stage> stageMembers(const char *name, std::initializer_list<const char *> texts,
+                                        std::initializer_list<const char *> booleans) {
+    RecordJson::Members<Stage> members(name, {{"fileIds", [](Stage &, const Member &m) { m.list<FileUploadInfo>(); }}});
+    for (const char *key : texts) {
+        members.addCheckedText(key);
+    }
+    for (const char *key : booleans) {
+        members.add(key, [](Stage &, const Member &m) { m.boolean(); });
+    }
+    return members;
 }
 
-std::optional<RepaymentInfo> optRepayment(const QJsonObject &json, const char *key) {
-    const std::optional<QJsonObject> object = RecordJson::optObject(json, QLatin1String(key), record);
+const RecordJson::Members<Stage> &litigationMembers() {
+    static const RecordJson::Members<Stage> members = stageMembers("litigationEntity",
+                                                                   {"id",
+                                                                    "caseId",
+                                                                    "caseNo",
+                                                                    "lawyerCoId",
+                                                                    "lawyerCoName",
+                                                                    "lawyerId",
+                                                                    "lawyerName",
+                                                                    "lawyerIdCard",
+                                                                    "lawyerPhone",
+                                                                    "courtName",
+                                                                    "courtAddress",
+                                                                    "caseApplyDate",
+                                                                    "dismissSuitReason",
+                                                                    "dismissSuitDate",
+                                                                    "casePreNo",
+                                                                    "preMediateDate",
+                                                                    "caseLitigationNo",
+                                                                    "caseReceivingDate",
+                                                                    "nolleProsequiReason",
+                                                                    "nolleProsequiDate",
+                                                                    "lawsuitRejectedReason",
+                                                                    "lawsuitRejectedDate",
+                                                                    "trialSessionsDate",
+                                                                    "trialSessionsResult",
+                                                                    "announceTime",
+                                                                    "announceRemark",
+                                                                    "judgmentAnnounceTime",
+                                                                    "judgmentAnnounceRemark",
+                                                                    "judgmentDate",
+                                                                    "judgmentEffectiveDate",
+                                                                    "createTime",
+                                                                    "modifyUserId",
+                                                                    "modifyUserName",
+                                                                    "modifyTime",
+                                                                    "loseTheLawsuitReason",
+                                                                    "litigationAnnexList",
+                                                                    "mediationDate",
+                                                                    "judgmentResult"},
+                                                                   {"defendantPresent", "isAnnounced", "isAppeal"});
+    return members;
+}
+
+const RecordJson::Members<Stage> &executionMembers() {
+    static const RecordJson::Members<Stage> members = stageMembers("caseExecutionEntity",
+                                                                   {"id",
+                                                                    "caseId",
+                                                                    "caseNo",
+                                                                    "lawyerCoId",
+                                                                    "lawyerCoName",
+                                                                    "lawyerId",
+                                                                    "lawyerName",
+                                                                    "lawyerIdCard",
+                                                                    "lawyerPhone",
+                                                                    "courtName",
+                                                                    "courtAddress",
+                                                                    "judgeName",
+                                                                    "caseExecutionNo",
+                                                                    "applyDate",
+                                                                    "refuseExecuteDate",
+                                                                    "refuseExecuteReason",
+                                                                    "settlementDate",
+                                                                    "executionRepaymentDate",
+                                                                    "executionEndDate",
+                                                                    "createTime",
+                                                                    "modifyUserId",
+                                                                    "modifyUserName",
+                                                                    "modifyTime"},
+                                                                   {"isRepayment"});
+    return members;
+}
+
+void checkStage(const Member &member, const RecordJson::Members<Stage> &members) {
+    if (const std::optional<QJsonObject> object = member.optObject()) {
+        Stage stage;
+        members.read(*object, stage);
+    }
+}
+
+std::optional<RepaymentInfo> optRepayment(const std::optional<QJsonObject> &object) {
     return object ? std::optional<RepaymentInfo>(RepaymentInfo::fromJson(*object)) : std::nullopt;
 }
 
-// A stage of the case's court proceedings: checked like any record, nothing of it kept.
-void checkStage(const QJsonObject &stage, const char *name, std::initializer_list<const char *> texts,
-                std::initializer_list<const char *> booleans) {
-    const JsonReader read(stage, name);
-    RecordJson::dropTexts(read, texts);
-    for (const char *key : booleans) {
-        read.boolean(QLatin1String(key), false);
-    }
-    RecordJson::list<FileUploadInfo>(stage.value(QStringLiteral("fileIds")), name);
-}
-
-void checkLitigation(const QJsonObject &stage) {
-    checkStage(stage, "litigationEntity",
-               {"id",
-                "caseId",
-                "caseNo",
-                "lawyerCoId",
-                "lawyerCoName",
-                "lawyerId",
-                "lawyerName",
-                "lawyerIdCard",
-                "lawyerPhone",
-                "courtName",
-                "courtAddress",
-                "caseApplyDate",
-                "dismissSuitReason",
-                "dismissSuitDate",
-                "casePreNo",
-                "preMediateDate",
-                "caseLitigationNo",
-                "caseReceivingDate",
-                "nolleProsequiReason",
-                "nolleProsequiDate",
-                "lawsuitRejectedReason",
-                "lawsuitRejectedDate",
-                "trialSessionsDate",
-                "trialSessionsResult",
-                "announceTime",
-                "announceRemark",
-                "judgmentAnnounceTime",
-                "judgmentAnnounceRemark",
-                "judgmentDate",
-                "judgmentEffectiveDate",
-                "createTime",
-                "modifyUserId",
-                "modifyUserName",
-                "modifyTime",
-                "loseTheLawsuitReason",
-                "litigationAnnexList",
-                "mediationDate",
-                "judgmentResult"},
-               {"defendantPresent", "isAnnounced", "isAppeal"});
-}
-
-void checkExecution(const QJsonObject &stage) {
-    checkStage(stage, "caseExecutionEntity",
-               {"id",
-                "caseId",
-                "caseNo",
-                "lawyerCoId",
-                "lawyerCoName",
-                "lawyerId",
-                "lawyerName",
-                "lawyerIdCard",
-                "lawyerPhone",
-                "courtName",
-                "courtAddress",
-                "judgeName",
-                "caseExecutionNo",
-                "applyDate",
-                "refuseExecuteDate",
-                "refuseExecuteReason",
-                "settlementDate",
-                "executionRepaymentDate",
-                "executionEndDate",
-                "createTime",
-                "modifyUserId",
-                "modifyUserName",
-                "modifyTime"},
-               {"isRepayment"});
-}
-
-void checkDropped(const QJsonObject &json, const JsonReader &read) {
-    RecordJson::dropTexts(read, {"reviewerName", "taskId", "debtorName", "waitingTime", "caseManager"});
-    if (const auto stage = RecordJson::optObject(json, QStringLiteral("litigationEntity"), record)) {
-        checkLitigation(*stage);
-    }
-    if (const auto stage = RecordJson::optObject(json, QStringLiteral("caseExecutionEntity"), record)) {
-        checkExecution(*stage);
-    }
+const RecordJson::Members<Info> &members() {
+    static const RecordJson::Members<Info> table(
+        record,
+        {
+            {"id", [](Info &d, const Member &m) { d.id = m.optText(); }},
+            {"caseId", [](Info &d, const Member &m) { d.caseId = m.optText(); }},
+            {"caseNo", [](Info &d, const Member &m) { d.caseNo = m.optText(); }},
+            {"caseStage", [](Info &d, const Member &m) { d.caseStage = externalMediationStatusOfCode(m.optText()); }},
+            {"reviewStatus", [](Info &d, const Member &m) { d.reviewStatus = caseReviewStatusOfCode(m.optText()); }},
+            {"reviewExplain", [](Info &d, const Member &m) { d.reviewExplain = m.optText(); }},
+            {"reviewTime", [](Info &d, const Member &m) { d.reviewTime = m.optText(); }},
+            {"cancelTime", [](Info &d, const Member &m) { d.cancelTime = m.optText(); }},
+            {"createTime", [](Info &d, const Member &m) { d.createTime = m.optText(); }},
+            {"lawyerName", [](Info &d, const Member &m) { d.lawyerName = m.optText(); }},
+            {"oldDelegationEndTime", [](Info &d, const Member &m) { d.oldDelegationEndTime = m.optText(); }},
+            {"delegationEndTime", [](Info &d, const Member &m) { d.delegationEndTime = m.optText(); }},
+            {"repaymentInfo", [](Info &d, const Member &m) { d.repaymentInfo = optRepayment(m.optObject()); }},
+            {"repaymentRecord", [](Info &d, const Member &m) { d.repaymentRecord = optRepayment(m.optObject()); }},
+            {"annexEntityList", [](Info &d, const Member &m) { d.annexEntityList = m.list<FileUploadInfo>(); }},
+            {"litigationEntity", [](Info &, const Member &m) { checkStage(m, litigationMembers()); }},
+            {"caseExecutionEntity", [](Info &, const Member &m) { checkStage(m, executionMembers()); }},
+        },
+        {"reviewerName", "taskId", "debtorName", "waitingTime", "caseManager"});
+    return table;
 }
 
 }  // namespace
 
 CaseReviewInfo CaseReviewInfo::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, record);
-    checkDropped(json, read);
     CaseReviewInfo info;
-    info.id = textElse(read, "id", "reviewerId");
-    info.caseId = read.optText(QStringLiteral("caseId"));
-    info.caseNo = read.optText(QStringLiteral("caseNo"));
-    info.caseStage = externalMediationStatusOfCode(read.optText(QStringLiteral("caseStage")));
-    info.reviewStatus = caseReviewStatusOfCode(read.optText(QStringLiteral("reviewStatus")));
-    info.reviewExplain = read.optText(QStringLiteral("reviewExplain"));
-    info.reviewTime = read.optText(QStringLiteral("reviewTime"));
-    info.cancelTime = read.optText(QStringLiteral("cancelTime"));
-    info.createTime = read.optText(QStringLiteral("createTime"));
-    info.lawyerName = textElse(read, "lawyerName", "applierName");
-    info.oldDelegationEndTime = read.optText(QStringLiteral("oldDelegationEndTime"));
-    info.delegationEndTime = read.optText(QStringLiteral("delegationEndTime"));
-    info.repaymentInfo = optRepayment(json, "repaymentInfo");
+    members().read(json, info);
+    // The second keys count only when the first ones are absent or null.
+    info.id = RecordJson::textOr(info.id, json, "reviewerId", record);
+    info.lawyerName = RecordJson::textOr(info.lawyerName, json, "applierName", record);
     if (!info.repaymentInfo) {
-        info.repaymentInfo = optRepayment(json, "repaymentInfoEntity");
+        info.repaymentInfo = optRepayment(RecordJson::optObject(json, QStringLiteral("repaymentInfoEntity"), record));
     }
-    info.repaymentRecord = optRepayment(json, "repaymentRecord");
-    info.annexEntityList = RecordJson::list<FileUploadInfo>(json.value(QStringLiteral("annexEntityList")), record);
     return info;
 }

@@ -2,9 +2,27 @@
 
 #include "model/entity/case/record_json.h"
 
+namespace {
+
+using RecordJson::Member;
+
+const RecordJson::Members<Debtor> &members() {
+    static const RecordJson::Members<Debtor> table(
+        "Debtor",
+        {
+            {"debtorName", [](Debtor &d, const Member &m) { d.debtorName = m.optText(); }},
+            {"debtorIdCard", [](Debtor &d, const Member &m) { d.debtorIdCard = m.optText(); }},
+            {"debtorPhone", [](Debtor &d, const Member &m) { d.debtorPhone = m.optText(); }},
+            {"debtorAddressIdCard", [](Debtor &d, const Member &m) { d.debtorAddressIdCard = m.optText(); }},
+        },
+        {"debtorSex", "debtorNation", "debtorBirthday", "debtorDomicile", "debtorAddress"});
+    return table;
+}
+
+}  // namespace
+
 Debtor Debtor::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, "Debtor");
-    RecordJson::dropTexts(read, {"debtorSex", "debtorNation", "debtorBirthday", "debtorDomicile", "debtorAddress"});
-    return Debtor{read.optText(QStringLiteral("debtorName")), read.optText(QStringLiteral("debtorIdCard")),
-                  read.optText(QStringLiteral("debtorPhone")), read.optText(QStringLiteral("debtorAddressIdCard"))};
+    Debtor debtor;
+    members().read(json, debtor);
+    return debtor;
 }

@@ -5,61 +5,59 @@
 
 namespace {
 
-const char *const record = "ExternalMediationInfo";
+using RecordJson::Member;
+
+using Info = ExternalMediationInfo;
 
 template <typename T>
-std::optional<T> nested(const QJsonObject &json, const char *key) {
-    const std::optional<QJsonObject> object = RecordJson::objectOrSkip(json.value(QLatin1String(key)));
+std::optional<T> nested(const Member &member) {
+    const std::optional<QJsonObject> object = RecordJson::objectOrSkip(member.value());
     return object ? std::optional<T>(T::fromJson(*object)) : std::nullopt;
 }
 
-void readTexts(const JsonReader &read, ExternalMediationInfo &info) {
-    info.id = read.optText(QStringLiteral("id"));
-    info.caseId = read.optText(QStringLiteral("caseId"));
-    info.caseNo = read.optText(QStringLiteral("caseNo"));
-    info.debtorName = read.optText(QStringLiteral("debtorName"));
-    info.debtorIdCard = read.optText(QStringLiteral("debtorIdCard"));
-    info.debtorDomicileArea = read.optText(QStringLiteral("debtorDomicileArea"));
-    info.disposalLawyerName = read.optText(QStringLiteral("disposalLawyerName"));
-    if (!info.disposalLawyerName) {
-        info.disposalLawyerName = read.optText(QStringLiteral("mediator"));
-    }
-    info.recycleTime = read.optText(QStringLiteral("recycleTime"));
-    info.creditorName = read.optText(QStringLiteral("creditorName"));
-    info.creditorAddress = read.optText(QStringLiteral("creditorAddress"));
-    info.creditorLegalPerson = read.optText(QStringLiteral("creditorLegalPerson"));
-    info.creditorLegalPersonTel = read.optText(QStringLiteral("creditorLegalPersonTel"));
-}
-
-void readAmounts(const QJsonObject &json, ExternalMediationInfo &info) {
-    const auto amount = [&json](const char *key) {
-        return JsonTransformUtil::parseDouble(json.value(QLatin1String(key)));
-    };
-    info.delegationAmount = amount("delegationAmount");
-    info.estimatedSubsidy = amount("estimatedSubsidy");
-    info.subsidiesReceived = amount("subsidiesReceived");
-    info.remainingMediationAmount = amount("remainingMediationAmount");
-}
-
-void checkDropped(const QJsonObject &json, const JsonReader &read) {
-    read.boolean(QStringLiteral("isReviewing"), false);
-    read.optText(QStringLiteral("creditorLegalPersonPosition"));
-    nested<CaseReviewItemData>(json, "caseReviewRecord");
+const RecordJson::Members<Info> &members() {
+    static const RecordJson::Members<Info> table(
+        "ExternalMediationInfo",
+        {
+            {"id", [](Info &d, const Member &m) { d.id = m.optText(); }},
+            {"caseId", [](Info &d, const Member &m) { d.caseId = m.optText(); }},
+            {"caseNo", [](Info &d, const Member &m) { d.caseNo = m.optText(); }},
+            {"debtorName", [](Info &d, const Member &m) { d.debtorName = m.optText(); }},
+            {"debtorIdCard", [](Info &d, const Member &m) { d.debtorIdCard = m.optText(); }},
+            {"debtorDomicileArea", [](Info &d, const Member &m) { d.debtorDomicileArea = m.optText(); }},
+            {"delegationAmount", [](Info &d, const Member &m) { d.delegationAmount = m.lenientReal(); }},
+            {"estimatedSubsidy", [](Info &d, const Member &m) { d.estimatedSubsidy = m.lenientReal(); }},
+            {"subsidiesReceived", [](Info &d, const Member &m) { d.subsidiesReceived = m.lenientReal(); }},
+            {"remainingMediationAmount",
+             [](Info &d, const Member &m) { d.remainingMediationAmount = m.lenientReal(); }},
+            {"disposalLawyerName", [](Info &d, const Member &m) { d.disposalLawyerName = m.optText(); }},
+            {"mediationStatus",
+             [](Info &d, const Member &m) { d.mediationStatus = externalMediationStatusOfCode(m.optText()); }},
+            {"recycleTime", [](Info &d, const Member &m) { d.recycleTime = m.optText(); }},
+            {"isReviewing", [](Info &, const Member &m) { m.boolean(); }},
+            {"creditorName", [](Info &d, const Member &m) { d.creditorName = m.optText(); }},
+            {"creditorAddress", [](Info &d, const Member &m) { d.creditorAddress = m.optText(); }},
+            {"creditorLegalPerson", [](Info &d, const Member &m) { d.creditorLegalPerson = m.optText(); }},
+            {"creditorLegalPersonTel", [](Info &d, const Member &m) { d.creditorLegalPersonTel = m.optText(); }},
+            {"debtorDtoList", [](Info &d, const Member &m) { d.debtorDtoList = m.list<Debtor>(); }},
+            // A review row that does not decode fails the case, although nothing of it is kept.
+            {"caseReviewRecord", [](Info &, const Member &m) { nested<CaseReviewItemData>(m); }},
+            {"mediateRecord", [](Info &d, const Member &m) { d.mediateRecord = nested<MediateRecord>(m); }},
+            {"mediateRuleEntity",
+             [](Info &d, const Member &m) { d.mediateRuleEntity = nested<ExternalMediationRule>(m); }},
+            {"repaymentInfo", [](Info &d, const Member &m) { d.repaymentInfo = nested<RepaymentInfo>(m); }},
+            {"annexes", [](Info &d, const Member &m) { d.annexes = m.list<FileUploadInfo>(); }},
+        },
+        {"creditorLegalPersonPosition"});
+    return table;
 }
 
 }  // namespace
 
 ExternalMediationInfo ExternalMediationInfo::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, record);
-    checkDropped(json, read);
     ExternalMediationInfo info;
-    readTexts(read, info);
-    readAmounts(json, info);
-    info.mediationStatus = externalMediationStatusOfCode(read.optText(QStringLiteral("mediationStatus")));
-    info.debtorDtoList = RecordJson::list<Debtor>(json.value(QStringLiteral("debtorDtoList")), record);
-    info.mediateRecord = nested<MediateRecord>(json, "mediateRecord");
-    info.mediateRuleEntity = nested<ExternalMediationRule>(json, "mediateRuleEntity");
-    info.repaymentInfo = nested<RepaymentInfo>(json, "repaymentInfo");
-    info.annexes = RecordJson::list<FileUploadInfo>(json.value(QStringLiteral("annexes")), record);
+    members().read(json, info);
+    // "mediator" counts only when "disposalLawyerName" is absent or null.
+    info.disposalLawyerName = RecordJson::textOr(info.disposalLawyerName, json, "mediator", members().record());
     return info;
 }

@@ -2,17 +2,31 @@
 
 #include "model/entity/case/record_json.h"
 
+namespace {
+
+using RecordJson::Member;
+using Rule = ExternalMediationRule;
+
+const RecordJson::Members<Rule> &members() {
+    static const RecordJson::Members<Rule> table(
+        "ExternalMediationRule",
+        {
+            {"allowAgreeRepayment", [](Rule &r, const Member &m) { r.allowAgreeRepayment = m.boolean(); }},
+            {"allowRepayment", [](Rule &r, const Member &m) { r.allowRepayment = m.boolean(); }},
+            {"allowSettle", [](Rule &r, const Member &m) { r.allowSettle = m.boolean(); }},
+            {"agreementRuleDetailList",
+             [](Rule &r, const Member &m) { r.agreementRuleDetailList = m.list<RuleDetail>(); }},
+            {"repaymentRuleDetailList",
+             [](Rule &r, const Member &m) { r.repaymentRuleDetailList = m.list<RuleDetail>(); }},
+            {"settleRuleDetailList", [](Rule &r, const Member &m) { r.settleRuleDetailList = m.list<RuleDetail>(); }},
+        });
+    return table;
+}
+
+}  // namespace
+
 ExternalMediationRule ExternalMediationRule::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, "ExternalMediationRule");
-    const auto brackets = [&json](const char *key) {
-        return RecordJson::list<RuleDetail>(json.value(QLatin1String(key)), "ExternalMediationRule");
-    };
     ExternalMediationRule rule;
-    rule.allowAgreeRepayment = read.boolean(QStringLiteral("allowAgreeRepayment"), false);
-    rule.allowRepayment = read.boolean(QStringLiteral("allowRepayment"), false);
-    rule.allowSettle = read.boolean(QStringLiteral("allowSettle"), false);
-    rule.agreementRuleDetailList = brackets("agreementRuleDetailList");
-    rule.repaymentRuleDetailList = brackets("repaymentRuleDetailList");
-    rule.settleRuleDetailList = brackets("settleRuleDetailList");
+    members().read(json, rule);
     return rule;
 }

@@ -1,8 +1,24 @@
 #include "model/entity/case/mediate_record.h"
 
-#include "util/json_reader.h"
+#include "model/entity/case/record_json.h"
+
+namespace {
+
+using RecordJson::Member;
+
+const RecordJson::Members<MediateRecord> &members() {
+    static const RecordJson::Members<MediateRecord> table(
+        "MediateRecord", {
+                             {"id", [](MediateRecord &r, const Member &m) { r.id = m.optText(); }},
+                             {"content", [](MediateRecord &r, const Member &m) { r.content = m.optText(); }},
+                         });
+    return table;
+}
+
+}  // namespace
 
 MediateRecord MediateRecord::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, "MediateRecord");
-    return MediateRecord{read.optText(QStringLiteral("id")), read.optText(QStringLiteral("content"))};
+    MediateRecord record;
+    members().read(json, record);
+    return record;
 }

@@ -26,14 +26,7 @@ void dropTexts(const JsonReader &read, std::initializer_list<const char *> keys)
 }
 
 std::optional<QJsonObject> optObject(const QJsonObject &json, const QString &key, const char *record) {
-    const QJsonValue value = json.value(key);
-    if (absent(value)) {
-        return std::nullopt;
-    }
-    if (!value.isObject()) {
-        fail(record, key, "an object");
-    }
-    return value.toObject();
+    return optObject(json.value(key), key, record);
 }
 
 std::optional<QJsonObject> objectOrSkip(const QJsonValue &value) {
@@ -60,6 +53,92 @@ double strictReal(const QJsonValue &value, const QString &key, const char *recor
         fail(record, key, "a number");
     }
     return value.toDouble();
+}
+
+std::optional<QJsonObject> optObject(const QJsonValue &value, const QString &key, const char *record) {
+    if (absent(value)) {
+        return std::nullopt;
+    }
+    if (!value.isObject()) {
+        fail(record, key, "an object");
+    }
+    return value.toObject();
+}
+
+bool Member::absent() const {
+    const QJsonValue::Type type = value_.type();
+    return type == QJsonValue::Undefined || type == QJsonValue::Null;
+}
+
+void Member::fail(const char *expected) const { ::fail(record_, key_, expected); }
+
+std::optional<QString> Member::optText() const {
+    if (absent()) {
+        return std::nullopt;
+    }
+    if (!value_.isString()) {
+        fail("a text");
+    }
+    return value_.toString();
+}
+
+void Member::checkText() const {
+    if (!absent() && !value_.isString()) {
+        fail("a text");
+    }
+}
+
+bool Member::boolean() const {
+    if (absent()) {
+        return false;
+    }
+    if (!value_.isBool()) {
+        fail("a boolean");
+    }
+    return value_.toBool();
+}
+
+double Member::strictReal() const {
+    if (absent()) {
+        return 0.0;
+    }
+    if (!value_.isDouble()) {
+        fail("a number");
+    }
+    return value_.toDouble();
+}
+
+std::optional<QJsonObject> Member::optObject() const {
+    if (absent()) {
+        return std::nullopt;
+    }
+    if (!value_.isObject()) {
+        fail("an object");
+    }
+    return value_.toObject();
+}
+
+double Member::lenientReal() const {
+    return value_.isDouble() ? value_.toDouble() : JsonTransformUtil::parseDouble(value());
+}
+
+void checkTexts(const QJsonObject &json, const SeenMembers &seen, const QStringList &keys, const char *record) {
+    qsizetype position = 0;
+    for (auto it = json.constBegin(), end = json.constEnd(); it != end; ++it, ++position) {
+        const QJsonValue::Type kind = it.value().type();
+        if (seen.at(position) || kind == QJsonValue::String || kind == QJsonValue::Null) {
+            continue;
+        }
+        const QString key = it.key();
+        if (keys.contains(key)) {
+            fail(record, key, "a text");
+        }
+    }
+}
+
+std::optional<QString> textOr(const std::optional<QString> &first, const QJsonObject &json, const char *secondKey,
+                              const char *record) {
+    return first ? first : JsonReader(json, record).optText(QLatin1StringView(secondKey));
 }
 
 }  // namespace RecordJson

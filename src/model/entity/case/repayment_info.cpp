@@ -4,46 +4,49 @@
 
 namespace {
 
-const char *const record = "RepaymentInfo";
-
+using RecordJson::Member;
 using RecordJson::textOrNull;
+using Info = RepaymentInfo;
 
-void readAmounts(const QJsonObject &json, RepaymentInfo &info) {
-    info.repaymentAmount = RecordJson::strictReal(json.value(QStringLiteral("repaymentAmount")),
-                                                  QStringLiteral("repaymentAmount"), record);
-    info.disposalAmount =
-        RecordJson::strictReal(json.value(QStringLiteral("disposalAmount")), QStringLiteral("disposalAmount"), record);
-    info.instalmentCount = JsonTransformUtil::parseInt(json.value(QStringLiteral("instalmentCount")));
-    info.instalmentDate = JsonTransformUtil::parseInt(json.value(QStringLiteral("instalmentDate")));
-    info.agreedRepaymentAmount = JsonTransformUtil::parseDouble(json.value(QStringLiteral("agreedRepaymentAmount")));
-    info.remainingAmount = JsonTransformUtil::parseDouble(json.value(QStringLiteral("remainingAmount")));
-}
-
-void readCodes(const JsonReader &read, RepaymentInfo &info) {
-    info.repaymentStatus = repaymentStatusOfCode(read.optText(QStringLiteral("repaymentStatus")));
-    info.instalment = read.optText(QStringLiteral("repaymentMode")) == QStringLiteral("2");
-    info.paymentMode = PaymentMode::fromCode(read.text(QStringLiteral("paymentMode"), QString()));
+const RecordJson::Members<Info> &members() {
+    static const RecordJson::Members<Info> table(
+        "RepaymentInfo",
+        {
+            {"caseId", [](Info &i, const Member &m) { i.caseId = m.optText().value_or(QString()); }},
+            {"caseNo", [](Info &i, const Member &m) { i.caseNo = m.optText().value_or(QString()); }},
+            {"settleCertificateUrl",
+             [](Info &i, const Member &m) { i.settleCertificateUrl = m.optText().value_or(QString()); }},
+            {"debtorName", [](Info &i, const Member &m) { i.debtorName = m.optText().value_or(QString()); }},
+            {"agreedRepaymentDate", [](Info &i, const Member &m) { i.agreedRepaymentDate = m.optText(); }},
+            {"creditorName", [](Info &i, const Member &m) { i.creditorName = m.optText().value_or(QString()); }},
+            {"repaymentDate", [](Info &i, const Member &m) { i.repaymentDate = m.optText(); }},
+            {"repaymentCompanyName", [](Info &i, const Member &m) { i.repaymentCompanyName = m.optText(); }},
+            {"paymentBankCardNo", [](Info &i, const Member &m) { i.paymentBankCardNo = m.optText(); }},
+            {"repaymentAmount", [](Info &i, const Member &m) { i.repaymentAmount = m.strictReal(); }},
+            {"disposalAmount", [](Info &i, const Member &m) { i.disposalAmount = m.strictReal(); }},
+            {"instalmentCount", [](Info &i, const Member &m) { i.instalmentCount = m.lenientInt(); }},
+            {"instalmentDate", [](Info &i, const Member &m) { i.instalmentDate = m.lenientInt(); }},
+            {"agreedRepaymentAmount", [](Info &i, const Member &m) { i.agreedRepaymentAmount = m.lenientReal(); }},
+            {"remainingAmount", [](Info &i, const Member &m) { i.remainingAmount = m.lenientReal(); }},
+            {"repaymentStatus",
+             [](Info &i, const Member &m) { i.repaymentStatus = repaymentStatusOfCode(m.optText()); }},
+            {"repaymentMode", [](Info &i, const Member &m) { i.instalment = m.optText() == QStringLiteral("2"); }},
+            {"paymentMode",
+             [](Info &i, const Member &m) { i.paymentMode = PaymentMode::fromCode(m.optText().value_or(QString())); }},
+            {"repaymentRecordList",
+             [](Info &i, const Member &m) { i.repaymentRecordList = m.list<RepaymentRecord>(); }},
+        },
+        {"id", "debtorIdCard", "projectId", "projectName", "repaymentStage"});
+    return table;
 }
 
 }  // namespace
 
 RepaymentInfo RepaymentInfo::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, record);
-    RecordJson::dropTexts(read, {"id", "debtorIdCard", "projectId", "projectName", "repaymentStage"});
     RepaymentInfo info;
-    info.caseId = read.text(QStringLiteral("caseId"), QString());
-    info.caseNo = read.text(QStringLiteral("caseNo"), QString());
-    info.settleCertificateUrl = read.text(QStringLiteral("settleCertificateUrl"), QString());
-    info.debtorName = read.text(QStringLiteral("debtorName"), QString());
-    info.agreedRepaymentDate = read.optText(QStringLiteral("agreedRepaymentDate"));
-    info.creditorName = read.text(QStringLiteral("creditorName"), QString());
-    info.repaymentDate = read.optText(QStringLiteral("repaymentDate"));
-    info.repaymentCompanyName = read.optText(QStringLiteral("repaymentCompanyName"));
-    info.paymentBankCardNo = read.optText(QStringLiteral("paymentBankCardNo"));
-    readAmounts(json, info);
-    readCodes(read, info);
-    info.repaymentRecordList =
-        RecordJson::list<RepaymentRecord>(json.value(QStringLiteral("repaymentRecordList")), record);
+    // What an absent "paymentMode" reads as; a new instance has none.
+    info.paymentMode = PaymentModeEnum::other;
+    members().read(json, info);
     return info;
 }
 

@@ -1,15 +1,30 @@
 #include "model/entity/case/repayment_record.h"
 
-#include "util/json_reader.h"
-#include "util/json_transform_util.h"
+#include "model/entity/case/record_json.h"
+
+namespace {
+
+using RecordJson::Member;
+using Record = RepaymentRecord;
+
+const RecordJson::Members<Record> &members() {
+    static const RecordJson::Members<Record> table(
+        "RepaymentRecord",
+        {
+            {"repaymentAmount", [](Record &r, const Member &m) { r.repaymentAmount = m.lenientReal(); }},
+            {"repaymentDate", [](Record &r, const Member &m) { r.repaymentDate = m.optText(); }},
+            {"certificateUrl", [](Record &r, const Member &m) { r.certificateUrl = m.optText(); }},
+            {"certificateName", [](Record &r, const Member &m) { r.certificateName = m.optText(); }},
+            {"reviewStatus",
+             [](Record &r, const Member &m) { r.reviewStatus = repaymentReviewStatusOfCode(m.optText()); }},
+        });
+    return table;
+}
+
+}  // namespace
 
 RepaymentRecord RepaymentRecord::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, "RepaymentRecord");
     RepaymentRecord record;
-    record.repaymentAmount = JsonTransformUtil::parseDouble(json.value(QStringLiteral("repaymentAmount")));
-    record.repaymentDate = read.optText(QStringLiteral("repaymentDate"));
-    record.certificateUrl = read.optText(QStringLiteral("certificateUrl"));
-    record.certificateName = read.optText(QStringLiteral("certificateName"));
-    record.reviewStatus = repaymentReviewStatusOfCode(read.optText(QStringLiteral("reviewStatus")));
+    members().read(json, record);
     return record;
 }

@@ -2,10 +2,26 @@
 
 #include "model/entity/case/record_json.h"
 
+namespace {
+
+using RecordJson::Member;
+
+const RecordJson::Members<RuleDetail> &members() {
+    static const RecordJson::Members<RuleDetail> table(
+        "RuleDetail",
+        {
+            {"minNum", [](RuleDetail &r, const Member &m) { r.minNum = m.lenientReal(); }},
+            {"maxNum", [](RuleDetail &r, const Member &m) { r.maxNum = m.lenientReal(); }},
+            {"amount", [](RuleDetail &r, const Member &m) { r.amount = m.lenientReal(); }},
+        },
+        {"id", "ruleId", "feeType"});
+    return table;
+}
+
+}  // namespace
+
 RuleDetail RuleDetail::fromJson(const QJsonObject &json) {
-    const JsonReader read(json, "RuleDetail");
-    RecordJson::dropTexts(read, {"id", "ruleId", "feeType"});
-    return RuleDetail{JsonTransformUtil::parseDouble(json.value(QStringLiteral("minNum"))),
-                      JsonTransformUtil::parseDouble(json.value(QStringLiteral("maxNum"))),
-                      JsonTransformUtil::parseDouble(json.value(QStringLiteral("amount")))};
+    RuleDetail detail;
+    members().read(json, detail);
+    return detail;
 }
