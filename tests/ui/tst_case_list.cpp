@@ -12,6 +12,9 @@
 #include "ui/pages/case/case_table_model.h"
 #include "ui/pages/case/case_table_view.h"
 #include "ui/pages/case/external_mediate_list_page.h"
+#include "ui/pages/case/external_mediation_detail_page.h"
+#include "view_model/case/external_mediation_info_model.h"
+#include "support/test_window.h"
 #include "view_model/case/external_mediation_list_model.h"
 #include "view_model/organization/company_select_model.h"
 
@@ -249,6 +252,40 @@ private Q_SLOTS:
         QVERIFY(!feedback.shown.contains(QStringLiteral("success:接单成功")));
         QCOMPARE(movedOn, 0);
         QCOMPARE(page->model()->selection(), selection);
+    }
+
+    // "查看" opens the case's detail; giving the case back there closes it, and the list shows the case gone.
+    void givingBackFromTheDetail() {
+        // The detail, opened by its route, works for the application's selected organization.
+        const std::shared_ptr<CompanySelectModel> organizations = CompanySelectModel::instance();
+        TestAwait::waitFor(organizations->loadData());
+        for (const Company &organization : organizations->companies()) {
+            if (organization.id == QStringLiteral("c2001")) {
+                organizations->upSelectedCompany(organization);
+            }
+        }
+        QCOMPARE(organizations->selectedCompany()->id, QStringLiteral("c2001"));
+        TestWindow window(QSize(1300, 800));
+        auto *page = new ExternalMediateListPage(CaseStatus::doing, {},
+                                                 companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1"))),
+                                                 MediateService::instance());
+        window.stack->push(page, PageStack::Transition::none);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        const QString caseId = *page->model()->list[0].caseId;
+        const int total = page->model()->total();
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {},
+                          page->table()->actionRect(0, CaseRowAction::view).center());
+        auto *detail = qobject_cast<ExternalMediationDetailPage *>(window.stack->top());
+        QVERIFY(detail);
+        QCOMPARE(detail->model().caseId(), caseId);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->model().detail() && !detail->model().isBusy(), answerTimeoutMs);
+        RecordingFeedback feedback;
+        QTest::mouseClick(detail->actionButton(QStringLiteral("退单")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window.stack->top(), page, answerTimeoutMs);
+        QVERIFY(feedback.shown.contains(QStringLiteral("success:退单成功")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->model()->total(), total - 1, answerTimeoutMs);
+        QVERIFY(std::none_of(page->model()->list.begin(), page->model()->list.end(),
+                             [&caseId](const ExternalMediationInfo &info) { return info.caseId == caseId; }));
     }
 
     // Giving back the ticked cases: "退单成功", and they leave the group.

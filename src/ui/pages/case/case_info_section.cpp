@@ -97,6 +97,7 @@ QWidget *CaseInfoSection::agreementGroup(const ExternalMediationInfo &detail) {
     auto *files = new FileThumbnailList(group);
     files->setObjectName(QStringLiteral("notarizationFiles"));
     files->setFiles(detail.annexes);
+    files->setVisible(!detail.annexes.isEmpty());
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);

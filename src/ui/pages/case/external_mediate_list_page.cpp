@@ -225,13 +225,27 @@ void ExternalMediateListPage::onAction(int row, CaseRowAction action) {
     case CaseRowAction::take:
         takeOne(row);
         break;
-    case CaseRowAction::view:
-        Navigator::pushNamed(this, QStringLiteral("externalMediationDetail"), QVariant::fromValue(model_->list[row]));
+    // What was done on the case there (given back, updated) shows in the list when it closes.
+    case CaseRowAction::view: {
+        QPointer<ExternalMediateListPage> self(this);
+        Navigator::pushNamed(this, QStringLiteral("externalMediationDetail"), QVariant::fromValue(model_->list[row]),
+                             [self](const QVariant &) {
+                                 if (self) {
+                                     self->reload();
+                                 }
+                             });
         break;
-    case CaseRowAction::update:
+    }
+    case CaseRowAction::update: {
+        QPointer<ExternalMediateListPage> self(this);
         DialogHelper::showRightWindow(new ExternalMediateUpdatePage(model_->list[row]), this,
-                                      QStringLiteral("案件更新"), 2.2);
+                                      QStringLiteral("案件更新"), 2.2, [self](const QVariant &) {
+                                          if (self) {
+                                              self->reload();
+                                          }
+                                      });
         break;
+    }
     }
 }
 
