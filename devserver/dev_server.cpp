@@ -7,6 +7,7 @@
 #include "routes/contact_routes.h"
 #include "routes/dev_routes.h"
 #include "routes/file_routes.h"
+#include "routes/home_routes.h"
 #include "routes/mediate_routes.h"
 #include "routes/message_routes.h"
 #include "routes/organization_routes.h"
@@ -52,6 +53,7 @@ void DevServer::installRoutes(const Options &options) {
     MediateRoutes::install(router_, stores_, workflow);
     RepaymentRoutes::install(router_, stores_);
     ContactRoutes::install(router_, stores_);
+    HomeRoutes::install(router_, stores_);
     // The socket path without an upgrade: a plain request gets told what to do instead of waiting.
     router_.add("GET", belowApi(QLatin1String(socketPath)), DevRouter::Access::open, [](const DevRequest &) {
         DevResponse response =

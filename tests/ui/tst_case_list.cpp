@@ -1,3 +1,4 @@
+#include "manager/event_bus.h"
 #include "manager/storage_manager.h"
 #include "net/service/mediate_service.h"
 #include "support/dev_server_fixture.h"
@@ -286,6 +287,31 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(page->model()->total(), total - 1, answerTimeoutMs);
         QVERIFY(std::none_of(page->model()->list.begin(), page->model()->list.end(),
                              [&caseId](const ExternalMediationInfo &info) { return info.caseId == caseId; }));
+    }
+
+    // A take refused with 401 shows the error, asks for the login once, and keeps the list and the ticks.
+    void unauthorizedTakeLogsOutOnce() {
+        QWidget window;
+        ExternalMediateListPage *page = showList(window, CaseStatus::pending);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        const int total = page->model()->total();
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(0).center());
+        QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, {}, page->table()->selectBoxRect(1).center());
+        const QStringList selection = page->model()->selection();
+        int logouts = 0;
+        EventBus::instance().addListener(EventBus::logout, [&logouts](const std::optional<QString> &) { ++logouts; });
+        fixture_.server().setFault(QStringLiteral("/order-service/personMediate/batch/receive"),
+                                   QJsonObject{{QStringLiteral("status"), 401}}, 1);
+        RecordingFeedback feedback;
+        QTest::mouseClick(page->barButton(QStringLiteral("批量接单")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<CenterAlert *>()->findChild<QPushButton *>(QStringLiteral("alertConfirm")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(feedback.shown.contains(QStringLiteral("dismiss")), answerTimeoutMs);
+        QTRY_COMPARE(logouts, 1);
+        EventBus::instance().removeListener(EventBus::logout);
+        QVERIFY(!feedback.shown.contains(QStringLiteral("success:接单成功")));
+        QCOMPARE(page->model()->selection(), selection);
+        QCOMPARE(page->model()->total(), total);
     }
 
     // Giving back the ticked cases: "退单成功", and they leave the group.

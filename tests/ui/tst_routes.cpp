@@ -1,5 +1,7 @@
 #include "config/build_config.h"
 #include "model/entity/case/external_mediation_info.h"
+#include "ui/dialog/dialog_helper.h"
+#include "ui/dialog/overlay_dialog.h"
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
 #include "ui/navigation/plain_text_page.h"
@@ -9,6 +11,7 @@
 #include "view_model/session/login_model.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -173,6 +176,31 @@ private Q_SLOTS:
         Navigator::pop(nested->top(), QStringLiteral("org-9"));
         QCOMPARE(nested->depth(), 1);
         QCOMPARE(answer, QVariant(QStringLiteral("org-9")));
+    }
+
+    // A side window lies over the window's stack: a page it opens (the picture viewer) goes onto that
+    // stack, the window steps aside while the page is shown and comes back when it closes.
+    void pageOpenedFromASideWindow() {
+        QWidget window;
+        window.resize(900, 600);
+        auto *stack = new PageStack(&window);
+        stack->resize(window.size());
+        stack->push(new QLabel(QStringLiteral("案件")), PageStack::Transition::none);
+        window.show();
+        auto *content = new QLabel(QStringLiteral("审核详情"));
+        QPointer<OverlayDialog> side = DialogHelper::showRightWindow(content, stack->top(), QStringLiteral("审核详情"));
+        QTRY_VERIFY(side && side->isVisible());
+
+        QVariant answer;
+        Navigator::pushNamed(content, QStringLiteral("register"), QVariant(),
+                             [&answer](const QVariant &result) { answer = result; });
+        QCOMPARE(stack->depth(), 2);
+        QVERIFY(!side->isVisible());
+        Navigator::pop(stack->top(), QStringLiteral("closed"));
+        QCOMPARE(stack->depth(), 1);
+        QVERIFY(side && side->isVisible());
+        QCOMPARE(answer, QVariant(QStringLiteral("closed")));
+        side->finish();
     }
 
     void removingAllLeavesOnlyTheNewPage() {

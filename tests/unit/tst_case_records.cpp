@@ -261,8 +261,8 @@ private Q_SLOTS:
                                                                                CaseReviewStatus::rejected,
                                                                                CaseReviewStatus::cancelled}
                                      << QList<int>{1, 2, 3, 4};
-        QTest::newRow("map as text, real truncated")
-            << QJsonValue(QStringLiteral(R"({"2":7.9})"))
+        QTest::newRow("map as text, whole real")
+            << QJsonValue(QStringLiteral(R"({"2":7.0})"))
             << QList<std::optional<CaseReviewStatus>>{CaseReviewStatus::rejected} << QList<int>{7};
         QTest::newRow("not a map") << QJsonValue(QJsonArray{1, 2}) << QList<std::optional<CaseReviewStatus>>()
                                    << QList<int>();
@@ -278,6 +278,20 @@ private Q_SLOTS:
             QCOMPARE(entries[i].status, statuses[i]);
             QCOMPARE(entries[i].count, counts[i]);
         }
+    }
+
+    // A count that is no whole number fails the counts, so that the previous ones stay on screen.
+    void reviewCountsThatAreNoWholeNumbersFail_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("decimal") << QByteArray(R"({"0":2.5,"1":3})");
+        QTest::newRow("words") << QByteArray(R"({"0":"很多"})");
+        QTest::newRow("negative") << QByteArray(R"({"1":-1})");
+        QTest::newRow("boolean") << QByteArray(R"({"1":true})");
+    }
+    void reviewCountsThatAreNoWholeNumbersFail() {
+        QFETCH(QByteArray, json);
+        const QJsonObject map = QJsonDocument::fromJson(json).object();
+        QVERIFY_THROWS_EXCEPTION(DecodeError, CaseReviewCountInfo::listFromMap(map));
     }
 
     // Amounts read leniently accept numbers sent as text; the two strict ones must be JSON numbers.

@@ -4,6 +4,9 @@
 #include "case_detail_shots.h"
 #include "case_window_shots.h"
 #include "review_shots.h"
+#include "repayment_shots.h"
+#include "home_shots.h"
+#include "review_list_shots.h"
 #include "contact_shots.h"
 #include "case_shots.h"
 #include "file_shots.h"
@@ -215,6 +218,9 @@ int main(int argc, char *argv[]) {
     });
     CaseWindowShots::shootAll();
     ReviewShots::shootAll();
+    RepaymentShots::shootAll();
+    HomeShots::shootAll();
+    ReviewListShots::shootAll();
     ContactShots::shootAll();
     CaseDetailShots::shootAll();
     return 0;

@@ -1,5 +1,6 @@
 #include "ui/navigation/app_router.h"
 
+#include "ui/dialog/overlay_dialog.h"
 #include "ui/navigation/plain_text_page.h"
 #include "ui/pages/case/external_mediation_detail_page.h"
 #include "ui/pages/file/big_image_page.h"
@@ -8,6 +9,7 @@
 #include "ui/pages/root/tab_page.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 
@@ -108,6 +110,21 @@ PageStack *stackFor(QWidget *from) {
     return PageStack::of(from);
 }
 
+OverlayDialog *enclosingLayer(QWidget *from) {
+    for (QWidget *current = from; current; current = current->parentWidget()) {
+        if (auto *layer = qobject_cast<OverlayDialog *>(current)) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
+
+// The stack that fills the window a layer lies over.
+PageStack *windowStack(OverlayDialog *layer) {
+    QWidget *window = layer->parentWidget();
+    return window ? window->findChild<PageStack *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 // An area's own stack answers "/" with the area's own page instead of a second frame.
 bool showAreaPage(PageStack *stack, const QString &name) {
     const bool nested = PageStack::of(stack) != nullptr;
@@ -127,7 +144,26 @@ void pushNamed(QWidget *from, const QString &name, const QVariant &argument, Pag
         }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);
         stack->push(route.page, route.transition, std::move(onResult));
+        return;
     }
+    // A side window or dialog is a layer over the window, not a page of a stack: what it opens goes
+    // onto the window's own stack, and the layer steps aside until that page closes.
+    OverlayDialog *layer = enclosingLayer(from);
+    PageStack *stack = layer ? windowStack(layer) : nullptr;
+    if (!stack) {
+        return;
+    }
+    QPointer<OverlayDialog> hidden(layer);
+    layer->hide();
+    const AppRouter::Route route = AppRouter::generateRoute(name, argument);
+    stack->push(route.page, route.transition, [hidden, onResult = std::move(onResult)](const QVariant &result) {
+        if (hidden) {
+            hidden->show();
+        }
+        if (onResult) {
+            onResult(result);
+        }
+    });
 }
 
 void pushReplacementNamed(QWidget *from, const QString &name, const QVariant &argument) {

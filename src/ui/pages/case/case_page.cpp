@@ -3,6 +3,8 @@
 #include "ui/components/clickable_widget.h"
 #include "ui/components/common_search_view.h"
 #include "ui/components/organization_chip.h"
+#include "ui/pages/case/case_review_list_page.h"
+#include "ui/pages/case/repayment_list_page.h"
 #include "ui/pages/case/external_mediate_list_page.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_state_view.h"
@@ -126,7 +128,8 @@ QWidget *CasePage::createTitleBar() {
     for (const QString &title : tabTitles) {
         tabs_->addTab(title);
     }
-    search_ = new CommonSearchView(QStringLiteral("请输入债务方姓名"), [](const QString &) {}, secondRow_);
+    search_ = new CommonSearchView(
+        QStringLiteral("请输入债务方姓名"), [this](const QString &) { onSearchSubmitted(); }, secondRow_);
     search_->field()->setAlignment(Qt::AlignCenter);
     search_->setFixedWidth(280);
     search_->hide();
@@ -162,10 +165,14 @@ QWidget *CasePage::createBody() {
         lists_.append(list);
         tabViews_->addWidget(list);
     }
-    // The submitted updates and the repayments come with their own pages.
-    tabViews_->addWidget(ViewStateView::empty(QString(), QString(), tabViews_));
+    reviewList_ = new CaseReviewListPage([this] { return searchText(); }, [this] { search_->field()->clear(); },
+                                         companies_, service_, tabViews_);
+    tabViews_->addWidget(reviewList_);
     body_->addWidget(tabViews_);
-    body_->addWidget(ViewStateView::empty(QString(), QString(), body_));
+    // The repayments come with their own page and search box.
+    repaymentList_ = new RepaymentListPage([this] { return searchText(); }, [this] { search_->field()->clear(); },
+                                           companies_, body_);
+    body_->addWidget(repaymentList_);
     return body_;
 }
 
@@ -178,6 +185,10 @@ void CasePage::setHandleType(CaseHandleType handle) {
     body_->setCurrentIndex(handle == CaseHandleType::externalMediate ? 0 : 1);
     if (handle == CaseHandleType::externalMediate && currentTab() < int(lists_.size())) {
         lists_[currentTab()]->reload();
+    } else if (handle == CaseHandleType::externalMediate && currentTab() == reviewTab) {
+        reviewList_->reloadWithSearchText();
+    } else if (handle == CaseHandleType::repayment) {
+        repaymentList_->reload();
     }
 }
 
@@ -198,6 +209,15 @@ void CasePage::onTabChanged(int index) {
     tabViews_->setCurrentIndex(index);
     if (index < lists_.size()) {
         lists_[index]->reload();
+    } else if (index == reviewTab) {
+        reviewList_->reloadWithSearchText();
+    }
+}
+
+// The search box shows only on the last tab, where it searches the submitted updates.
+void CasePage::onSearchSubmitted() {
+    if (currentTab() == reviewTab) {
+        reviewList_->reloadWithSearchText();
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CaseReviewListPage;
+class RepaymentListPage;
 class CommonSearchView;
 class CompanySelectModel;
 class ExternalMediateListPage;
@@ -36,6 +38,10 @@ public:
     void setCurrentTab(int index);
     // The list of a case group.
     ExternalMediateListPage *listPage(CaseStatus status) const;
+    // The submitted updates of the last tab.
+    CaseReviewListPage *reviewListPage() const { return reviewList_; }
+    RepaymentListPage *repaymentListPage() const { return repaymentList_; }
+    CommonSearchView *searchView() const { return search_; }
     QString searchText() const;
 
 protected:
@@ -49,6 +55,7 @@ private:
     void onTabChanged(int index);
     void takeInitialGroup();
     void goToNextTab(CaseStatus from);
+    void onSearchSubmitted();
 
     std::shared_ptr<CompanySelectModel> companies_;
     TabModel *tabModel_;
@@ -61,5 +68,7 @@ private:
     QStackedWidget *body_ = nullptr;
     QStackedWidget *tabViews_ = nullptr;
     QList<ExternalMediateListPage *> lists_;
+    CaseReviewListPage *reviewList_ = nullptr;
+    RepaymentListPage *repaymentList_ = nullptr;
     QList<QWidget *> handles_;
 };

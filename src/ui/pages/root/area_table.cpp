@@ -1,7 +1,11 @@
 #include "ui/pages/root/area_table.h"
 
+#include "net/service/app_version_service.h"
+#include "net/service/case_service.h"
 #include "net/service/mediate_service.h"
+#include "net/service/system_service.h"
 #include "ui/pages/case/case_page.h"
+#include "ui/pages/home/home_page.h"
 #include "ui/pages/message/message_page.h"
 #include "ui/pages/root/area_page.h"
 
@@ -13,6 +17,12 @@ std::function<QWidget *(const TabDependencies &)> placeholder(const QString &tit
     return [title, withOrganization](const TabDependencies &dependencies) -> QWidget * {
         return new AreaPage(title, withOrganization ? dependencies.companies : nullptr);
     };
+}
+
+QWidget *buildHomePage(const TabDependencies &dependencies) {
+    return new HomePage(dependencies.companies, dependencies.tabModel,
+                        HomeModel::Services{*dependencies.messages, CaseService::instance(), SystemService::instance(),
+                                            AppVersionService::instance()});
 }
 
 QWidget *buildCasePage(const TabDependencies &dependencies) {
@@ -27,8 +37,9 @@ QWidget *buildMessagePage(const TabDependencies &dependencies) {
 
 const std::array<AreaEntry, rootTabCount> &areaTable() {
     static const std::array<AreaEntry, rootTabCount> table = {
-        AreaEntry{RootTab::home, QStringLiteral("首页"), QStringLiteral("icon_tab_home"), true, false,
-                  placeholder(QStringLiteral("首页"), true)},
+        // The home page reloads the organizations itself whenever it becomes current.
+        AreaEntry{RootTab::home, QStringLiteral("首页"), QStringLiteral("icon_tab_home"), false, false,
+                  buildHomePage},
         AreaEntry{RootTab::cases, QStringLiteral("案件"), QStringLiteral("icon_tab_case"), true, true,
                   buildCasePage},
         AreaEntry{RootTab::addressList, QStringLiteral("通讯录"), QStringLiteral("icon_tab_address"), true, false,

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/entity/case/case_review_status.h"
+
+#include <QStyledItemDelegate>
+
+#include <array>
+#include <memory>
+
+class QWidget;
+
+class CaseReviewBadge;
+
+// Paints one submitted update as a card: "债务人：" with the debtor, "提交类型：" with the stage, and
+// the review badge at the right.
+class CaseReviewCardDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // The roles the rows answer besides the display role.
+    // statusRole answers the state as an int, nothing for no state.
+    enum Role { debtorRole = Qt::UserRole + 1, stageRole, statusRole };
+    static constexpr int badgeMinWidth = 70;
+
+    explicit CaseReviewCardDelegate(QObject *parent = nullptr);
+    ~CaseReviewCardDelegate() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    static QString debtorLine(const QString &debtorName);
+    static QString stageLine(const QString &stage);
+
+private:
+    void paintBadge(QPainter *painter, const QRect &card, int centreY, CaseReviewStatus status) const;
+
+    // One badge per state, drawn into each card that shows it; they live in a widget never shown.
+    std::unique_ptr<QWidget> badgeHolder_;
+    std::array<CaseReviewBadge *, 4> badges_{};
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CaseReviewFilterToolbar;
+class CaseReviewGridView;
+class CaseReviewListModel;
+class CompanySelectModel;
+class MediateService;
+class RefreshListView;
+
+// The submitted updates of the selected organization: the filter toolbar over a pull-to-refresh
+// grid of cards. The search text lives in the case area's search box, reached through the two
+// functions the page is given.
+class CaseReviewListPage : public QWidget {
+    Q_OBJECT
+public:
+    CaseReviewListPage(std::function<QString()> searchText, std::function<void()> clearSearch,
+                       std::shared_ptr<CompanySelectModel> companies, MediateService &service,
+                       QWidget *parent = nullptr);
+
+    std::shared_ptr<CaseReviewListModel> model() const { return model_; }
+    CaseReviewFilterToolbar *toolbar() const { return toolbar_; }
+    CaseReviewGridView *grid() const { return grid_; }
+    RefreshListView *list() const { return list_; }
+
+    // Reloads the first page with the text of the search box, as the case area does on a rebuild.
+    void reloadWithSearchText();
+    // Empties the search box and reloads the first page without a text.
+    void reloadClearingSearch();
+    // Opens the card's review in the side window; the list reloads when it closes.
+    void openReview(int row);
+
+private:
+    // The first load shows the busy state.
+    void reload(const QString &keyword, bool init = false);
+    void onCompaniesChanged();
+
+    std::function<QString()> searchText_;
+    std::function<void()> clearSearch_;
+    std::shared_ptr<CompanySelectModel> companies_;
+    std::shared_ptr<CaseReviewListModel> model_;
+    CaseReviewFilterToolbar *toolbar_;
+    CaseReviewGridView *grid_;
+    RefreshListView *list_;
+    QString companyKey_;
+};

@@ -1,0 +1,36 @@
+#include "ui/pages/home/acceptance_ring.h"
+
+#include "ui/style/theme.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+AcceptanceRing::AcceptanceRing(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("acceptanceRing"));
+    setFixedSize(diameter, diameter);
+    setAccessibleName(percentText(share_));
+}
+
+void AcceptanceRing::setShare(double share) {
+    share_ = std::isfinite(share) ? qBound(0.0, share, 1.0) : 0.0;
+    setAccessibleName(percentText(share_));
+    update();
+}
+
+QString AcceptanceRing::percentText(double share) { return QString::number(qRound(share * 100.0)) + QLatin1Char('%'); }
+
+void AcceptanceRing::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    painter.setPen(QPen(Theme::brandWithAlpha(40), stroke));
+    painter.drawEllipse(ring);
+    if (share_ > 0.0) {
+        painter.setPen(QPen(Theme::brand(), stroke, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, 90 * 16, -qRound(share_ * 360.0 * 16));
+    }
+    painter.setPen(Theme::brand());
+    painter.setFont(Theme::font(20, true));
+    painter.drawText(rect(), Qt::AlignCenter, percentText(share_));
+}

@@ -1,0 +1,64 @@
+#include "review_list_shots.h"
+
+#include "shot_support.h"
+
+#include "manager/storage_keys.h"
+#include "manager/storage_manager.h"
+#include "ui/pages/case/case_page.h"
+#include "ui/pages/case/case_review_filter_toolbar.h"
+#include "ui/pages/case/case_review_list_page.h"
+#include "ui/pages/login/update_dialog.h"
+#include "ui/pages/root/tab_page.h"
+#include "view_model/case/case_review_list_model.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/root/root_tab.h"
+
+#include <QPushButton>
+
+using namespace ShotSupport;
+
+namespace ReviewListShots {
+
+namespace {
+
+// Waits (at most ten seconds) for the list's answers, and sets aside the update that the home
+// page's version check may offer meanwhile.
+void settle(QWidget *window, CaseReviewListPage *page) {
+    for (int waited = 0; waited < 10000 && (page->model()->isBusy() || page->toolbar()->itemTexts().size() < 2);
+         waited += 200) {
+        wait(200);
+    }
+    wait(500);
+    for (UpdateDialog *offer : window->findChildren<UpdateDialog *>()) {
+        offer->finish();
+    }
+    wait(300);
+}
+
+}  // namespace
+
+void shootAll() {
+    StorageManager::putObject(StorageKeys::user, signInDemoUser());
+    AppWindow app(QSize(1280, 800));
+    CompanySelectModel::instance()->preLoad();
+    wait(500);
+    auto *frame = TabPage::create();
+    app.stack->push(frame, PageStack::Transition::none);
+    frame->changeSelectPage(rootTabIndex(RootTab::cases));
+    wait(2500);
+    auto *cases = frame->findChild<CasePage *>();
+    if (!cases) {
+        return;
+    }
+    CaseReviewListPage *page = cases->reviewListPage();
+    cases->setCurrentTab(4);
+    settle(&app.window, page);
+    save(&app.window, QStringLiteral("page_case_review_list"));
+    if (QPushButton *underReview = page->toolbar()->item(1)) {
+        underReview->click();
+        settle(&app.window, page);
+        save(&app.window, QStringLiteral("page_case_review_list_filtered"));
+    }
+}
+
+}  // namespace ReviewListShots
