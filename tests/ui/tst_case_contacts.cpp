@@ -3,6 +3,7 @@
 #include "net/service/mediation_contact_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
+#include "support/select_organization.h"
 #include "support/test_window.h"
 #include "support/wait_for.h"
 #include "ui/components/clickable_widget.h"
@@ -86,12 +87,7 @@ private:
 
     void selectCommittee() {
         const std::shared_ptr<CompanySelectModel> companies = CompanySelectModel::instance();
-        TestAwait::waitFor(companies->loadData());
-        for (const Company &company : companies->companies()) {
-            if (company.id == committeeId) {
-                companies->upSelectedCompany(company);
-            }
-        }
+        selectOrganization(*companies, committeeId);
         QVERIFY(companies->selectedCompany() && companies->selectedCompany()->id == committeeId);
     }
 

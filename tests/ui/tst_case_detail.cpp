@@ -3,6 +3,7 @@
 #include "net/service/mediate_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
+#include "support/select_organization.h"
 #include "support/test_files.h"
 #include "support/test_pictures.h"
 #include "support/test_window.h"
@@ -87,17 +88,7 @@ private:
     DevServerProcess &server() { return fixture_.server(); }
     QWidget *window() const { return window_->window.get(); }
 
-    std::shared_ptr<CompanySelectModel> committeeSelected() {
-        auto companies =
-            std::make_shared<CompanySelectModel>([] { return AddressService::instance().getMyCompanyData(); });
-        TestAwait::waitFor(companies->loadData());
-        for (const Company &company : companies->companies()) {
-            if (company.id == committeeId) {
-                companies->upSelectedCompany(company);
-            }
-        }
-        return companies;
-    }
+    static std::shared_ptr<CompanySelectModel> committeeSelected() { return organizationsWithSelected(committeeId); }
 
     NewCase addCase(const QString &status) {
         const QJsonArray added = server()

@@ -3,6 +3,7 @@
 #include "net/service/mediate_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
+#include "support/select_organization.h"
 #include "support/wait_for.h"
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/labelled_text_field.h"
@@ -259,12 +260,7 @@ private Q_SLOTS:
     void givingBackFromTheDetail() {
         // The detail, opened by its route, works for the application's selected organization.
         const std::shared_ptr<CompanySelectModel> organizations = CompanySelectModel::instance();
-        TestAwait::waitFor(organizations->loadData());
-        for (const Company &organization : organizations->companies()) {
-            if (organization.id == QStringLiteral("c2001")) {
-                organizations->upSelectedCompany(organization);
-            }
-        }
+        selectOrganization(*organizations, QStringLiteral("c2001"));
         QCOMPARE(organizations->selectedCompany()->id, QStringLiteral("c2001"));
         TestWindow window(QSize(1300, 800));
         auto *page = new ExternalMediateListPage(CaseStatus::doing, {},

@@ -3,6 +3,7 @@
 #include "net/service/mediate_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
+#include "support/select_organization.h"
 #include "support/test_window.h"
 #include "support/wait_for.h"
 #include "ui/components/app_bottom_buttons.h"
@@ -86,17 +87,7 @@ private:
     }
 
     // The committee selected, as the signed-in user's organization list has it.
-    std::shared_ptr<CompanySelectModel> committeeSelected() {
-        auto companies =
-            std::make_shared<CompanySelectModel>([] { return AddressService::instance().getMyCompanyData(); });
-        TestAwait::waitFor(companies->loadData());
-        for (const Company &company : companies->companies()) {
-            if (company.id == committeeId) {
-                companies->upSelectedCompany(company);
-            }
-        }
-        return companies;
-    }
+    static std::shared_ptr<CompanySelectModel> committeeSelected() { return organizationsWithSelected(committeeId); }
 
     // "caseId" → "caseNo" of the first cases in mediation of the committee.
     QList<QPair<QString, QString>> casesInMediation(int count) {

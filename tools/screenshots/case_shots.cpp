@@ -2,29 +2,17 @@
 
 #include "shot_support.h"
 
-#include "manager/storage_keys.h"
-#include "manager/storage_manager.h"
 #include "ui/pages/case/case_page.h"
 #include "ui/pages/case/external_mediate_list_page.h"
-#include "ui/pages/root/tab_page.h"
 #include "view_model/case/external_mediation_list_model.h"
-#include "view_model/organization/company_select_model.h"
-#include "view_model/root/root_tab.h"
 
 using namespace ShotSupport;
 
 namespace CaseShots {
 
 void shootAll() {
-    StorageManager::putObject(StorageKeys::user, signInDemoUser());
     AppWindow app(QSize(1280, 800));
-    CompanySelectModel::instance()->preLoad();
-    wait(500);
-    auto *frame = TabPage::create();
-    app.stack->push(frame, PageStack::Transition::none);
-    frame->changeSelectPage(rootTabIndex(RootTab::cases));
-    wait(1500);
-    auto *cases = frame->findChild<CasePage *>();
+    CasePage *cases = openCaseArea(app, 1500);
     if (!cases) {
         return;
     }

@@ -2,16 +2,11 @@
 
 #include "shot_support.h"
 
-#include "manager/storage_keys.h"
-#include "manager/storage_manager.h"
 #include "ui/pages/case/case_page.h"
 #include "ui/pages/case/case_review_filter_toolbar.h"
 #include "ui/pages/case/case_review_list_page.h"
 #include "ui/pages/login/update_dialog.h"
-#include "ui/pages/root/tab_page.h"
 #include "view_model/case/case_review_list_model.h"
-#include "view_model/organization/company_select_model.h"
-#include "view_model/root/root_tab.h"
 
 #include <QPushButton>
 
@@ -38,15 +33,8 @@ void settle(QWidget *window, CaseReviewListPage *page) {
 }  // namespace
 
 void shootAll() {
-    StorageManager::putObject(StorageKeys::user, signInDemoUser());
     AppWindow app(QSize(1280, 800));
-    CompanySelectModel::instance()->preLoad();
-    wait(500);
-    auto *frame = TabPage::create();
-    app.stack->push(frame, PageStack::Transition::none);
-    frame->changeSelectPage(rootTabIndex(RootTab::cases));
-    wait(2500);
-    auto *cases = frame->findChild<CasePage *>();
+    CasePage *cases = openCaseArea(app, 2500);
     if (!cases) {
         return;
     }

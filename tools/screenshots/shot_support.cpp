@@ -1,6 +1,12 @@
 #include "shot_support.h"
 
 #include "config/build_config.h"
+#include "manager/storage_keys.h"
+#include "manager/storage_manager.h"
+#include "ui/pages/case/case_page.h"
+#include "ui/pages/root/tab_page.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/root/root_tab.h"
 #include "ui/style/theme.h"
 
 #include <QDir>
@@ -73,6 +79,17 @@ AppWindow::AppWindow(QSize size) : stack(new PageStack(&window)), feedback(&wind
     window.resize(size);
     stack->setGeometry(window.rect());
     window.show();
+}
+
+CasePage *openCaseArea(AppWindow &app, int settleMs) {
+    StorageManager::putObject(StorageKeys::user, signInDemoUser());
+    CompanySelectModel::instance()->preLoad();
+    wait(500);
+    auto *frame = TabPage::create();
+    app.stack->push(frame, PageStack::Transition::none);
+    frame->changeSelectPage(rootTabIndex(RootTab::cases));
+    wait(settleMs);
+    return frame->findChild<CasePage *>();
 }
 
 }  // namespace ShotSupport

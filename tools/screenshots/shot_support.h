@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class CasePage;
+
 // What every screenshot scene uses: where pictures go, saving a window once it has settled, and the
 // devserver's development endpoints.
 namespace ShotSupport {
@@ -33,5 +35,9 @@ struct AppWindow {
     WindowFeedback feedback;
     explicit AppWindow(QSize size);
 };
+
+// Signs the demo user in and shows the frame on the case area, waiting `settleMs` for its lists;
+// answers the case page, none when it did not come up.
+CasePage *openCaseArea(AppWindow &app, int settleMs);
 
 }  // namespace ShotSupport
