@@ -4,11 +4,11 @@
 #include "support/recording_feedback.h"
 #include "support/test_window.h"
 #include "support/wait_for.h"
+#include "ui/components/card_grid_view.h"
 #include "ui/components/common_search_view.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/pages/case/case_page.h"
 #include "ui/pages/case/case_review_detail_page.h"
-#include "ui/pages/case/case_review_filter_toolbar.h"
-#include "ui/pages/case/case_review_grid_view.h"
 #include "ui/pages/case/case_review_list_page.h"
 #include "view_model/case/case_review_list_model.h"
 #include "view_model/organization/company_select_model.h"
@@ -278,7 +278,7 @@ private Q_SLOTS:
         CaseReviewListPage *page = openList(companiesWith(company(QStringLiteral("c2001"))));
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         QVERIFY(allAnswered());
-        CaseReviewGridView *grid = page->grid();
+        CardGridView *grid = page->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
         auto *detail = window_->window->findChild<CaseReviewDetailPage *>();
         QVERIFY(detail);
@@ -323,12 +323,12 @@ private Q_SLOTS:
         CaseReviewListPage *page = openList(companiesWith(company(QStringLiteral("c2001"))), pageWidth);
         QTRY_VERIFY_WITH_TIMEOUT(page->model()->list.size() > columns, answerTimeoutMs);
         QVERIFY(allAnswered());
-        CaseReviewGridView *grid = page->grid();
+        CardGridView *grid = page->grid();
         QTRY_COMPARE(grid->columnCount(), columns);
         QSet<int> lefts;
         for (int row = 0; row <= columns; ++row) {
             const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-            QVERIFY(cell.width() >= CaseReviewGridView::unitWidth || columns == 1);
+            QVERIFY(cell.width() >= grid->unitSize().width() || columns == 1);
             lefts.insert(cell.left());
         }
         QCOMPARE(lefts.size(), columns);

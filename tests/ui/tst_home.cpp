@@ -9,6 +9,7 @@
 #include "net/service/system_service.h"
 #include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
+#include "ui/components/organization_chip.h"
 #include "ui/pages/home/acceptance_ring.h"
 #include "ui/pages/home/achievements_panel.h"
 #include "ui/pages/home/case_statistics_panel.h"

@@ -5,12 +5,13 @@
 #include "ui/components/common_search_view.h"
 #include "ui/components/file/save_file_picker.h"
 #include "ui/components/link_text.h"
+#include "ui/components/card_grid_view.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/overlay_dialog.h"
-#include "ui/pages/case/repayment_filter_toolbar.h"
-#include "ui/pages/case/repayment_grid_view.h"
 #include "ui/pages/case/repayment_list_page.h"
 #include "ui/pages/case/repayment_note_page.h"
+#include "ui/style/theme.h"
 #include "ui/pages/file/big_image_page.h"
 #include "view_model/case/repayment_list_model.h"
 #include "view_model/case/repayment_note_model.h"
@@ -123,9 +124,9 @@ private:
     QJsonObject lastSearch() { return lastBody(listPath).value_or(QJsonObject()).value(QStringLiteral("searchExample")).toObject(); }
 
     static QPushButton *item(RepaymentListPage *page, const QString &label) {
-        for (QPushButton *button : page->toolbar()->items()) {
-            if (button->text().startsWith(label + QLatin1Char('('))) {
-                return button;
+        for (int i = 0; i < page->toolbar()->itemCount(); ++i) {
+            if (page->toolbar()->item(i)->text().startsWith(label + QLatin1Char('('))) {
+                return page->toolbar()->item(i);
             }
         }
         return nullptr;
@@ -136,7 +137,7 @@ private:
         RepaymentListPage *page = showPage();
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
-            QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->items().size(), 5, answerTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemCount(), 5, answerTimeoutMs);
         }();
         return QTest::currentTestFailed() ? nullptr : page;
     }
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QSignalSpy answered(page->model().get(), &RepaymentListModel::conditionLoadFinished);
         QVERIFY(answered.wait(answerTimeoutMs));
         QCOMPARE(page->toolbar()->itemTexts(), items);
-        QCOMPARE(page->toolbar()->selected(), std::nullopt);
+        QCOMPARE(page->toolbar()->selectedIndex(), 0);
     }
 
     // A count that is not a whole number fails only the counts: the previous ones and the list stay.
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(search.value(QStringLiteral("lawyerCoId")).toString(), committeeId);
         QCOMPARE(search.value(QStringLiteral("businessType")).toString(), businessType);
         QCOMPARE(lastBody(listPath)->value(QStringLiteral("pageNumber")).toInt(), 1);
-        QVERIFY(item(page, label)->styleSheet().contains(QStringLiteral("#f51b1b")));
+        QVERIFY(item(page, label)->styleSheet().contains(Theme::css(Theme::brand())));
     }
 
     // Enter searches with the text; a state choice reloads without it while the box keeps it; pulling
@@ -291,14 +292,14 @@ private Q_SLOTS:
         RepaymentListPage *page = loadedPage();
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->model()->list.size() > columns, answerTimeoutMs);
-        RepaymentGridView *grid = page->grid();
+        CardGridView *grid = page->grid();
         grid->setFixedWidth(width);
         QTRY_COMPARE(grid->width(), width);
         const auto top = [grid](int row) { return grid->visualRect(grid->model()->index(row, 0)).top(); };
         QTRY_COMPARE(top(columns - 1), top(0));
         QVERIFY(top(columns) > top(0));
-        QVERIFY(grid->visualRect(grid->model()->index(0, 0)).width() >= RepaymentGridView::cardWidth ||
-                width < RepaymentGridView::cardWidth);
+        QVERIFY(grid->visualRect(grid->model()->index(0, 0)).width() >= grid->unitSize().width() ||
+                width < grid->unitSize().width());
     }
 
     // A card opens its case's bill in the side window "还款单": the figures and one card per repayment.

@@ -90,13 +90,8 @@ void shootSignInPages() {
 }
 
 void shootFrame() {
-    StorageManager::putObject(StorageKeys::user, signInDemoUser());
     AppWindow app(QSize(1200, 760));
-    CompanySelectModel::instance()->preLoad();
-    wait(500);
-    auto *frame = TabPage::create();
-    app.stack->push(frame, PageStack::Transition::none);
-    wait(300);
+    TabPage *frame = showFrame(app);
     for (int index = 0; index < TabPage::areaCount; ++index) {
         frame->changeSelectPage(index);
         wait(300);

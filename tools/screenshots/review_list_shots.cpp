@@ -3,9 +3,8 @@
 #include "shot_support.h"
 
 #include "ui/pages/case/case_page.h"
-#include "ui/pages/case/case_review_filter_toolbar.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/pages/case/case_review_list_page.h"
-#include "ui/pages/login/update_dialog.h"
 #include "view_model/case/case_review_list_model.h"
 
 #include <QPushButton>
@@ -16,18 +15,13 @@ namespace ReviewListShots {
 
 namespace {
 
-// Waits (at most ten seconds) for the list's answers, and sets aside the update that the home
-// page's version check may offer meanwhile.
-void settle(QWidget *window, CaseReviewListPage *page) {
+// Waits (at most ten seconds) for the list's answers.
+void settle(CaseReviewListPage *page) {
     for (int waited = 0; waited < 10000 && (page->model()->isBusy() || page->toolbar()->itemTexts().size() < 2);
          waited += 200) {
         wait(200);
     }
     wait(500);
-    for (UpdateDialog *offer : window->findChildren<UpdateDialog *>()) {
-        offer->finish();
-    }
-    wait(300);
 }
 
 }  // namespace
@@ -40,11 +34,11 @@ void shootAll() {
     }
     CaseReviewListPage *page = cases->reviewListPage();
     cases->setCurrentTab(4);
-    settle(&app.window, page);
+    settle(page);
     save(&app.window, QStringLiteral("page_case_review_list"));
     if (QPushButton *underReview = page->toolbar()->item(1)) {
         underReview->click();
-        settle(&app.window, page);
+        settle(page);
         save(&app.window, QStringLiteral("page_case_review_list_filtered"));
     }
 }

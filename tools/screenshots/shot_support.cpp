@@ -4,12 +4,14 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "ui/pages/case/case_page.h"
+#include "ui/pages/login/update_dialog.h"
 #include "ui/pages/root/tab_page.h"
+#include "ui/style/theme.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/root/root_tab.h"
-#include "ui/style/theme.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QLabel>
@@ -81,12 +83,28 @@ AppWindow::AppWindow(QSize size) : stack(new PageStack(&window)), feedback(&wind
     window.show();
 }
 
-CasePage *openCaseArea(AppWindow &app, int settleMs) {
+TabPage *showFrame(AppWindow &app) {
     StorageManager::putObject(StorageKeys::user, signInDemoUser());
     CompanySelectModel::instance()->preLoad();
     wait(500);
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
     auto *frame = TabPage::create();
     app.stack->push(frame, PageStack::Transition::none);
+    // The home page checks for a new version two seconds after it is built; its offer would cover
+    // every later picture of the frame.
+    while (sinceFrame.elapsed() < 4000 && !app.window.findChild<UpdateDialog *>()) {
+        wait(100);
+    }
+    for (UpdateDialog *offer : app.window.findChildren<UpdateDialog *>()) {
+        offer->finish();
+    }
+    wait(300);
+    return frame;
+}
+
+CasePage *openCaseArea(AppWindow &app, int settleMs) {
+    TabPage *frame = showFrame(app);
     frame->changeSelectPage(rootTabIndex(RootTab::cases));
     wait(settleMs);
     return frame->findChild<CasePage *>();

@@ -11,6 +11,7 @@
 #include <functional>
 
 class CasePage;
+class TabPage;
 
 // What every screenshot scene uses: where pictures go, saving a window once it has settled, and the
 // devserver's development endpoints.
@@ -36,7 +37,10 @@ struct AppWindow {
     explicit AppWindow(QSize size);
 };
 
-// Signs the demo user in and shows the frame on the case area, waiting `settleMs` for its lists;
+// Signs the demo user in and shows the frame on the home area, once the home page's offer of a new
+// version has come and been set aside (at most four seconds).
+TabPage *showFrame(AppWindow &app);
+// showFrame(), then the case area, waiting `settleMs` for its lists;
 // answers the case page, none when it did not come up.
 CasePage *openCaseArea(AppWindow &app, int settleMs);
 

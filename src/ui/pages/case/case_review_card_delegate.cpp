@@ -1,7 +1,6 @@
 #include "ui/pages/case/case_review_card_delegate.h"
 
 #include "ui/pages/case/case_review_badge.h"
-#include "ui/pages/case/case_review_grid_view.h"
 #include "ui/style/theme.h"
 
 #include <QPainter>
@@ -37,7 +36,7 @@ QString CaseReviewCardDelegate::debtorLine(const QString &debtorName) {
 QString CaseReviewCardDelegate::stageLine(const QString &stage) { return QStringLiteral("提交类型：") + stage; }
 
 QSize CaseReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
-    return QSize(CaseReviewGridView::unitWidth, CaseReviewGridView::cellHeight);
+    return unitSize;
 }
 
 void CaseReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -20,6 +20,8 @@ public:
     // statusRole answers the state as an int, nothing for no state.
     enum Role { debtorRole = Qt::UserRole + 1, stageRole, statusRole };
     static constexpr int badgeMinWidth = 70;
+    // The narrowest a card may be, and its height.
+    static constexpr QSize unitSize{270, 96};
 
     explicit CaseReviewCardDelegate(QObject *parent = nullptr);
     ~CaseReviewCardDelegate() override;

@@ -1,10 +1,10 @@
 #include "ui/pages/case/case_review_list_page.h"
 
+#include "ui/components/card_grid_view.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/pages/case/case_review_card_delegate.h"
 #include "ui/pages/case/case_review_detail_page.h"
-#include "ui/pages/case/case_review_filter_toolbar.h"
-#include "ui/pages/case/case_review_grid_view.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
 #include "view_model/base/list_row_model.h"
@@ -17,6 +17,34 @@
 namespace {
 
 constexpr int pageMargin = 16;
+constexpr int toolbarHeight = 48;
+constexpr int allReviews = -1;
+
+QString filterLabel(CaseReviewStatus status) {
+    switch (status) {
+    case CaseReviewStatus::underReview:
+        return QStringLiteral("审核中");
+    case CaseReviewStatus::passed:
+        return QStringLiteral("审核通过");
+    case CaseReviewStatus::rejected:
+        return QStringLiteral("审核不通过");
+    case CaseReviewStatus::cancelled:
+        break;
+    }
+    return QStringLiteral("已取消");
+}
+
+// "全部" first with the sum of the counts that have a state, then each counted state in the order given.
+QList<CountedFilterToolbar::Item> filterItems(const QList<CaseReviewCountInfo> &counts) {
+    QList<CountedFilterToolbar::Item> items{{allReviews, QStringLiteral("全部"), 0}};
+    for (const CaseReviewCountInfo &count : counts) {
+        if (count.status) {
+            items.append({int(*count.status), filterLabel(*count.status), count.count});
+            items[0].count += count.count;
+        }
+    }
+    return items;
+}
 
 QVariant cardData(const CaseReviewItemData &item, int role) {
     switch (role) {
@@ -48,9 +76,16 @@ CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std:
                                        std::shared_ptr<CompanySelectModel> companies, MediateService &service,
                                        QWidget *parent)
     : QWidget(parent), searchText_(std::move(searchText)), clearSearch_(std::move(clearSearch)),
-      companies_(std::move(companies)), toolbar_(new CaseReviewFilterToolbar(this)), grid_(new CaseReviewGridView()),
+      companies_(std::move(companies)), toolbar_(new CountedFilterToolbar(this)),
+      grid_(new CardGridView(CaseReviewCardDelegate::unitSize)),
       list_(new RefreshListView(nullptr, grid_)) {
     setObjectName(QStringLiteral("caseReviewList"));
+    toolbar_->setObjectName(QStringLiteral("caseReviewFilterToolbar"));
+    toolbar_->setFixedHeight(toolbarHeight);
+    toolbar_->setContentsMargins(4, 0, 0, 0);
+    toolbar_->setItems(filterItems({}));
+    grid_->setObjectName(QStringLiteral("caseReviewGrid"));
+    grid_->setAccessibleName(QStringLiteral("提交更新"));
     Theme::fillBackground(this, Theme::areaBackground());
     std::weak_ptr<CompanySelectModel> weakCompanies = companies_;
     model_ = std::make_shared<CaseReviewListModel>(
@@ -70,12 +105,12 @@ CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std:
                 model->loadMore();
             }
         });
-    connect(grid_, &CaseReviewGridView::cardOpened, this, &CaseReviewListPage::openReview);
-    connect(toolbar_, &CaseReviewFilterToolbar::filterChosen, this, [this](std::optional<CaseReviewStatus> status) {
-        model_->setFilterValue(status);
+    connect(grid_, &CardGridView::cardOpened, this, &CaseReviewListPage::openReview);
+    connect(toolbar_, &CountedFilterToolbar::chosen, this, [this](int key) {
+        model_->setFilterValue(key == allReviews ? std::nullopt : std::optional(CaseReviewStatus(key)));
         reloadClearingSearch();
     });
-    connect(model_.get(), &BaseModel::changed, this, [this] { toolbar_->setCounts(model_->counts()); });
+    connect(model_.get(), &BaseModel::changed, this, [this] { toolbar_->setItems(filterItems(model_->counts())); });
 
     ViewModelHost::Settings settings;
     settings.onRetry = [this] { reloadWithSearchText(); };

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-class CaseReviewFilterToolbar;
-class CaseReviewGridView;
+class CardGridView;
 class CaseReviewListModel;
 class CompanySelectModel;
+class CountedFilterToolbar;
 class MediateService;
 class RefreshListView;
 
@@ -24,8 +24,8 @@ public:
                        QWidget *parent = nullptr);
 
     std::shared_ptr<CaseReviewListModel> model() const { return model_; }
-    CaseReviewFilterToolbar *toolbar() const { return toolbar_; }
-    CaseReviewGridView *grid() const { return grid_; }
+    CountedFilterToolbar *toolbar() const { return toolbar_; }
+    CardGridView *grid() const { return grid_; }
     RefreshListView *list() const { return list_; }
 
     // Reloads the first page with the text of the search box, as the case area does on a rebuild.
@@ -44,8 +44,8 @@ private:
     std::function<void()> clearSearch_;
     std::shared_ptr<CompanySelectModel> companies_;
     std::shared_ptr<CaseReviewListModel> model_;
-    CaseReviewFilterToolbar *toolbar_;
-    CaseReviewGridView *grid_;
+    CountedFilterToolbar *toolbar_;
+    CardGridView *grid_;
     RefreshListView *list_;
     QString companyKey_;
 };

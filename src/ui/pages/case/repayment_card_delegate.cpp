@@ -1,11 +1,11 @@
 #include "ui/pages/case/repayment_card_delegate.h"
 
-#include "ui/pages/case/repayment_grid_view.h"
 #include "ui/pages/case/repayment_tag.h"
 #include "ui/style/theme.h"
 #include "util/date_util.h"
 #include "util/money.h"
 
+#include <QListView>
 #include <QPainter>
 
 namespace {
@@ -57,7 +57,7 @@ QSize RepaymentCardDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     if (const auto *grid = qobject_cast<const QListView *>(option.widget); grid && grid->gridSize().isValid()) {
         return grid->gridSize();
     }
-    return QSize(RepaymentGridView::cardWidth, RepaymentGridView::cardHeight);
+    return unitSize;
 }
 
 void RepaymentCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -10,6 +10,8 @@
 class RepaymentCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // The narrowest a card may be, and its height.
+    static constexpr QSize unitSize{360, 190};
     explicit RepaymentCardDelegate(const ListRowModel<RepaymentInfo> *cards, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

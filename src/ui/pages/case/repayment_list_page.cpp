@@ -2,14 +2,14 @@
 
 #include "manager/feedback.h"
 #include "net/service/case_service.h"
+#include "ui/components/card_grid_view.h"
 #include "ui/components/common_search_view.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/components/file/save_file_picker.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/dialog_helper.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/repayment_card_delegate.h"
-#include "ui/pages/case/repayment_filter_toolbar.h"
-#include "ui/pages/case/repayment_grid_view.h"
 #include "ui/pages/case/repayment_note_page.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
@@ -23,11 +23,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int allRepayments = -1;
+
+// "全部" with the total, then each counted state in the order delivered; only "全部(0)" before the
+// first counts arrive.
+QList<CountedFilterToolbar::Item> filterItems(const std::optional<RepaymentSearchCondition> &condition) {
+    QList<CountedFilterToolbar::Item> items{{allRepayments, QStringLiteral("全部"), condition ? condition->total : 0}};
+    if (condition) {
+        for (const auto &[status, count] : condition->statusCounts) {
+            items.append({int(status), repaymentStatusLabel(status), count});
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
 RepaymentListPage::RepaymentListPage(std::function<QString()> searchText, std::function<void()> clearSearch,
                                      std::shared_ptr<CompanySelectModel> companies, QWidget *parent)
     : QWidget(parent), caseAreaSearchText_(std::move(searchText)), clearSearch_(std::move(clearSearch)),
       companies_(companies ? std::move(companies) : CompanySelectModel::instance()),
-      grid_(new RepaymentGridView()), list_(new RefreshListView(nullptr, grid_)) {
+      grid_(new CardGridView(RepaymentCardDelegate::unitSize)), list_(new RefreshListView(nullptr, grid_)) {
     setObjectName(QStringLiteral("repaymentListPage"));
     Theme::fillBackground(this, Theme::areaBackground());
     std::weak_ptr<CompanySelectModel> weakCompanies = companies_;
@@ -40,8 +58,7 @@ RepaymentListPage::RepaymentListPage(std::function<QString()> searchText, std::f
     rows_ = new ListRowModel<RepaymentInfo>(model_, &RepaymentCardDelegate::roleData, this);
     list_->setModel(rows_);
     list_->setItemDelegate(new RepaymentCardDelegate(rows_, list_));
-    connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { openBill(index.row()); });
-    connect(grid_, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { openBill(index.row()); });
+    connect(grid_, &CardGridView::cardOpened, this, &RepaymentListPage::openBill);
     std::weak_ptr<RepaymentListModel> weak = model_;
     list_->bind(model_->refreshController(), [this] { pullDown(); },
                 [weak] {
@@ -70,13 +87,14 @@ QWidget *RepaymentListPage::createTopRow() {
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     std::weak_ptr<RepaymentListModel> weak = model_;
-    toolbar_ = new RepaymentFilterToolbar(
-        [weak](std::optional<RepaymentStatus> status) {
-            if (auto model = weak.lock()) {
-                model->filter(status);
-            }
-        },
-        row);
+    toolbar_ = new CountedFilterToolbar(row);
+    toolbar_->setObjectName(QStringLiteral("repaymentFilterToolbar"));
+    toolbar_->setItems(filterItems(std::nullopt));
+    connect(toolbar_, &CountedFilterToolbar::chosen, this, [weak](int key) {
+        if (auto model = weak.lock()) {
+            model->filter(key == allRepayments ? std::nullopt : std::optional(RepaymentStatus(key)));
+        }
+    });
     search_ = new CommonSearchView(QStringLiteral("请输入债务方姓名"), [this](const QString &) { reload(); }, row);
     search_->setFixedWidth(280);
     search_->setStyleSheet(QStringLiteral("#commonSearchView { background: transparent; }"));
@@ -117,7 +135,7 @@ void RepaymentListPage::pullDown() {
     reload();
 }
 
-void RepaymentListPage::showCondition() { toolbar_->setCondition(model_->condition()); }
+void RepaymentListPage::showCondition() { toolbar_->setItems(filterItems(model_->condition())); }
 
 void RepaymentListPage::openBill(int row) {
     if (row < 0 || row >= rows_->rowCount()) {

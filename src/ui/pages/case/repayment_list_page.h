@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 
+class CardGridView;
 class CommonSearchView;
 class CompanySelectModel;
+class CountedFilterToolbar;
 class OverlayDialog;
 class QPushButton;
 class RefreshListView;
-class RepaymentFilterToolbar;
-class RepaymentGridView;
 class RepaymentListModel;
 template <typename T>
 class ListRowModel;
@@ -32,9 +32,9 @@ public:
     ~RepaymentListPage() override;
 
     std::shared_ptr<RepaymentListModel> model() const { return model_; }
-    RepaymentFilterToolbar *toolbar() const { return toolbar_; }
+    CountedFilterToolbar *toolbar() const { return toolbar_; }
     CommonSearchView *searchBox() const { return search_; }
-    RepaymentGridView *grid() const { return grid_; }
+    CardGridView *grid() const { return grid_; }
     RefreshListView *list() const { return list_; }
     QPushButton *exportButton() const { return export_; }
     // The side window of the bill opened last, while it is open.
@@ -57,10 +57,10 @@ private:
     std::shared_ptr<CompanySelectModel> companies_;
     std::shared_ptr<RepaymentListModel> model_;
     ListRowModel<RepaymentInfo> *rows_;
-    RepaymentFilterToolbar *toolbar_ = nullptr;
+    CountedFilterToolbar *toolbar_ = nullptr;
     CommonSearchView *search_ = nullptr;
     QPushButton *export_ = nullptr;
-    RepaymentGridView *grid_;
+    CardGridView *grid_;
     RefreshListView *list_;
     QPointer<OverlayDialog> bill_;
 };

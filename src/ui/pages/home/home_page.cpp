@@ -2,8 +2,8 @@
 
 #include "ui/components/clickable_widget.h"
 #include "ui/components/elided_label.h"
+#include "ui/components/organization_chip.h"
 #include "ui/components/refresh_list_view.h"
-#include "ui/dialog/company_select_dialog.h"
 #include "ui/pages/home/achievements_panel.h"
 #include "ui/pages/home/case_statistics_panel.h"
 #include "ui/pages/login/update_dialog.h"
@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -69,7 +68,6 @@ HomePage::HomePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabM
 
     connect(model_.get(), &BaseModel::changed, this, &HomePage::showModel);
     connect(companies_.get(), &BaseModel::changed, this, [this] {
-        showChip();
         showOrganizationRow();
         model_->initData();
     });
@@ -97,24 +95,19 @@ QWidget *HomePage::buildTopBar() {
     Theme::fillBackground(bar, Qt::white,
                           QStringLiteral("border-bottom: 1px solid %1;").arg(Theme::css(Theme::divider())));
     bar->setFixedHeight(56);
-    chip_ = new QPushButton(bar);
+    chip_ = new OrganizationChip(companies_, bar);
     chip_->setObjectName(QStringLiteral("homeOrganizationChip"));
-    chip_->setCursor(Qt::PointingHandCursor);
-    chip_->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: %2; border: none;"
-                       " border-radius: 14px; padding: 6px 14px; font-size: 13px; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(Theme::css(Theme::black()), Theme::css(Theme::rowHighlight()), Theme::css(Theme::hover())));
-    chip_->setIcon(QIcon(AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_right.svg"), QSize(14, 14),
-                                           Theme::mutedText(), devicePixelRatioF())));
-    chip_->setLayoutDirection(Qt::RightToLeft);
-    connect(chip_, &QPushButton::clicked, this, &HomePage::onChipClicked);
+    // Organizations are joined in the address book.
+    chip_->setActionWithoutOrganizations([this] {
+        if (tabModel_) {
+            tabModel_->changeSelectPage(rootTabIndex(RootTab::addressList));
+        }
+    });
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(24, 0, 24, 0);
     layout->addWidget(styledLabel(QStringLiteral("首页"), QStringLiteral("homeTitle"), 17, Qt::black, true));
     layout->addStretch();
     layout->addWidget(chip_);
-    showChip();
     return bar;
 }
 
@@ -274,22 +267,6 @@ void HomePage::showOrganizationRow() {
     layout->addWidget(buildIncomeCard(), 1);
     layout->addWidget(buildNoticeCard(), 2);
     organizationRowHolder_->addWidget(organizationRow_);
-}
-
-void HomePage::showChip() {
-    const auto &selected = companies_->selectedCompany();
-    const QString name = selected ? selected->companyName.value_or(QString()) : QString();
-    chip_->setText(name.isEmpty() ? QStringLiteral("请先加入机构") : name);
-    chip_->setAccessibleName(chip_->text());
-}
-
-// Without an organization the chip leads to the address book, where organizations are joined.
-void HomePage::onChipClicked() {
-    if (!companies_->companies().isEmpty()) {
-        CompanySelectDialog::show(this, *companies_);
-    } else if (tabModel_) {
-        tabModel_->changeSelectPage(rootTabIndex(RootTab::addressList));
-    }
 }
 
 void HomePage::onTabChanged(int index) {

@@ -10,8 +10,8 @@
 class AchievementsPanel;
 class CaseStatisticsPanel;
 class CompanySelectModel;
+class OrganizationChip;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
@@ -27,7 +27,7 @@ public:
     ~HomePage() override;
 
     HomeModel *model() const { return model_.get(); }
-    QPushButton *organizationChip() const { return chip_; }
+    OrganizationChip *organizationChip() const { return chip_; }
     AchievementsPanel *achievements() const { return achievements_; }
     CaseStatisticsPanel *statistics() const { return statistics_; }
     QScrollArea *scrollArea() const { return scroll_; }
@@ -55,8 +55,6 @@ private:
     void showModel();
     void showState();
     void showOrganizationRow();
-    void showChip();
-    void onChipClicked();
     void onTabChanged(int index);
     void checkVersion();
 
@@ -67,7 +65,7 @@ private:
     QStackedWidget *stack_;
     QWidget *content_ = nullptr;
     QWidget *stateView_ = nullptr;
-    QPushButton *chip_ = nullptr;
+    OrganizationChip *chip_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     QLabel *refreshHeader_ = nullptr;
     AchievementsPanel *achievements_ = nullptr;

@@ -1,12 +1,10 @@
-#include "ui/pages/case/case_review_grid_view.h"
+#include "ui/components/card_grid_view.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include <algorithm>
 
-CaseReviewGridView::CaseReviewGridView(QWidget *parent) : QListView(parent) {
-    setObjectName(QStringLiteral("caseReviewGrid"));
+CardGridView::CardGridView(QSize unitSize, QWidget *parent) : QListView(parent), unitSize_(unitSize) {
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
@@ -14,34 +12,38 @@ CaseReviewGridView::CaseReviewGridView(QWidget *parent) : QListView(parent) {
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that came and went would change the columns, and with them the height it depends on.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFrameShape(QFrame::NoFrame);
+    setSpacing(0);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("提交更新"));
     setStyleSheet(QStringLiteral("QListView { outline: none; background: transparent; border: none; }"));
     connect(this, &QListView::clicked, this, [this](const QModelIndex &index) { Q_EMIT cardOpened(index.row()); });
+    fitCells();
 }
 
-int CaseReviewGridView::columnsFor(int width) { return std::max(1, width / unitWidth); }
+int CardGridView::columnsFor(int width) const { return std::max(1, width / unitSize_.width()); }
 
-int CaseReviewGridView::columnCount() const { return columnsFor(viewport()->width()); }
+int CardGridView::columnCount() const { return columnsFor(viewport()->width() - 1); }
 
-void CaseReviewGridView::resizeEvent(QResizeEvent *event) {
+void CardGridView::resizeEvent(QResizeEvent *event) {
     fitCells();
     QListView::resizeEvent(event);
 }
 
-// One pixel is kept free, or the last column would wrap onto the next line.
-void CaseReviewGridView::fitCells() {
+// One pixel stays free: the list wraps a cell that reaches the viewport's last pixel.
+void CardGridView::fitCells() {
     const int width = viewport()->width() - 1;
     const int cellWidth = std::max(1, width / columnsFor(width));
-    if (gridSize().width() != cellWidth) {
-        setGridSize(QSize(cellWidth, cellHeight));
+    if (gridSize() != QSize(cellWidth, unitSize_.height())) {
+        setGridSize(QSize(cellWidth, unitSize_.height()));
     }
 }
 
-void CaseReviewGridView::keyPressEvent(QKeyEvent *event) {
+void CardGridView::keyPressEvent(QKeyEvent *event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         Q_EMIT cardOpened(currentIndex().row());
         return;
