@@ -1,5 +1,6 @@
 #include "ui/components/animated_number.h"
 #include "ui/components/clickable_widget.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/components/labelled_text_field.h"
 #include "ui/components/link_text.h"
 #include "ui/components/list_cell_title.h"
@@ -193,6 +194,32 @@ private Q_SLOTS:
         QCOMPARE(active.cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(&active, Qt::LeftButton);
         QCOMPARE(taps, 1);
+    }
+
+    // The chosen filter follows its key when the counts come back in another order or without it,
+    // so the red filter is always the one the list is filtered by.
+    void countedFilterKeepsTheChosenKey() {
+        CountedFilterToolbar toolbar;
+        using Item = CountedFilterToolbar::Item;
+        toolbar.setItems({Item{-1, QStringLiteral("全部"), 130}, Item{0, QStringLiteral("审核中"), 100},
+                          Item{1, QStringLiteral("审核通过"), 30}});
+        QCOMPARE(toolbar.itemTexts(), (QStringList{"全部(99+)", "审核中(99+)", "审核通过(30)"}));
+        QCOMPARE(toolbar.selectedIndex(), 0);
+        QSignalSpy chosen(&toolbar, &CountedFilterToolbar::chosen);
+        QTest::mouseClick(toolbar.item(2), Qt::LeftButton);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+
+        toolbar.setItems({Item{-1, QStringLiteral("全部"), 31}, Item{1, QStringLiteral("审核通过"), 31}});
+        QCOMPARE(toolbar.selectedIndex(), 1);
+        QCOMPARE(toolbar.item(1)->accessibleDescription(), QStringLiteral("已选中"));
+        QCOMPARE(toolbar.item(0)->accessibleDescription(), QString());
+
+        toolbar.setItems({Item{-1, QStringLiteral("全部"), 0}});
+        QCOMPARE(toolbar.selectedIndex(), -1);
+        QCOMPARE(toolbar.item(0)->accessibleDescription(), QString());
+        QCOMPARE(toolbar.selectedKey(), std::optional(1));
+        QCOMPARE(chosen.size(), 1);
     }
 
     void stepConnectors_data() {
