@@ -1,10 +1,13 @@
 #include "util/csv_writer.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 
+// A signed plain number ("-1200.50") is a value, not a formula: it stays a number.
 bool CsvWriter::startsLikeFormula(const QString &value) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    return !value.isEmpty() && formulaStarts.contains(value.front());
+    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    return !value.isEmpty() && formulaStarts.contains(value.front()) && !plainNumber.match(value).hasMatch();
 }
 
 QString CsvWriter::cell(const QString &value) {

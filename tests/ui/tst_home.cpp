@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -236,6 +237,8 @@ private Q_SLOTS:
                  StringUtils::formatAmount(page->model()->performance()->totalAllowance));
         QTest::mouseClick(page->organizationChip(), Qt::LeftButton);
         QCOMPARE(tabModel_.selectedIndex(), rootTabIndex(RootTab::home));  // the chooser opens instead
+        QTRY_VERIFY(page->findChild<QMenu *>() && page->findChild<QMenu *>()->isVisible());
+        page->findChild<QMenu *>()->close();
     }
 
     void atMostFiveNoticesWithTheirKinds() {
@@ -254,6 +257,15 @@ private Q_SLOTS:
             QCOMPARE(labelText(rows[i], QStringLiteral("noticeTag")),
                      getMessageCommandDesc(getMessageCommand(commands[i])));
         }
+        // Asking the devserver runs the event loop, in which the page may rebuild its rows: asked last.
+        QJsonObject asked;
+        for (const QJsonValue &request : fixture_.server().requests()) {
+            if (request[QStringLiteral("path")].toString() == noticesPath) {
+                asked = request[QStringLiteral("body")].toObject();
+            }
+        }
+        QCOMPARE(asked.value(QStringLiteral("pageNumber")).toInt(), 1);
+        QCOMPARE(asked.value(QStringLiteral("pageSize")).toInt(), 5);
     }
 
     void statisticsRowsOpenTheirGroup_data() {

@@ -269,6 +269,40 @@ private Q_SLOTS:
         QCOMPARE(cleared_, 1);
     }
 
+    // Choosing another organization in the case area shows its repayments: page 1 with the box's text,
+    // as every rebuild of the area does.
+    void anotherOrganizationReloads() {
+        std::shared_ptr<CompanySelectModel> companies = committee();
+        auto *page = new RepaymentListPage([] { return QString(); }, [] {}, companies);
+        window_->stack->push(page, PageStack::Transition::none);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
+        page->searchBox()->field()->setText(QStringLiteral("王"));
+        server().clearRecords();
+        Company firm;
+        firm.id = QStringLiteral("c2002");
+        firm.companyName = QStringLiteral("澄岚律所");
+        firm.role = QStringLiteral("0");
+        firm.businessType = businessType;
+        companies->setSelectedCompanies({*companies->selectedCompany(), firm}, false);
+        companies->upSelectedCompany(firm);
+        QTRY_VERIFY_WITH_TIMEOUT(lastBody(listPath).has_value(), answerTimeoutMs);
+        QCOMPARE(lastSearch().value(QStringLiteral("lawyerCoId")).toString(), firm.id);
+        QCOMPARE(lastSearch().value(QStringLiteral("likeStr")).toString(), QStringLiteral("王"));
+        QCOMPARE(lastBody(listPath)->value(QStringLiteral("pageNumber")).toInt(), 1);
+    }
+
+    // A state choice whose reload fails says so, as every other reload of the shown page does.
+    void failedStateChoiceIsTold() {
+        RepaymentListPage *page = loadedPage();
+        QVERIFY(page);
+        RecordingFeedback feedback;
+        server().setFault(listPath, QJsonObject{{QStringLiteral("status"), 500}}, 1);
+        QTest::mouseClick(item(page, QStringLiteral("已超时")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page->model()->isError(), answerTimeoutMs);
+        QTRY_COMPARE(feedback.shown.size(), 1);
+        QVERIFY2(feedback.shown.first().startsWith(QStringLiteral("toast:")), qPrintable(feedback.shown.first()));
+    }
+
     // The case area's text fills the box when the page is built, and a rebuild searches with it.
     void caseAreaTextStartsTheBox() {
         RepaymentListPage *page = showPage(QStringLiteral("李"));

@@ -66,7 +66,10 @@ private Q_SLOTS:
         QTest::newRow("blanks at the ends") << " 李四 " << " 李四 " << "\" 李四 \"";
         QTest::newRow("equals") << "=1+2" << "'=1+2" << "\"'=1+2\"";
         QTest::newRow("plus") << "+86 138" << "'+86 138" << "\"'+86 138\"";
-        QTest::newRow("minus") << "-5" << "'-5" << "\"'-5\"";
+        QTest::newRow("minus formula") << "-2+3" << "'-2+3" << "\"'-2+3\"";
+        QTest::newRow("negative amount stays a number") << "-1200.50" << "-1200.50" << "-1200.50";
+        QTest::newRow("signed whole number") << "+5" << "+5" << "+5";
+        QTest::newRow("minus and a cell reference") << "-A1" << "'-A1" << "\"'-A1\"";
         QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)" << "\"'@SUM(A1)\"";
         QTest::newRow("tab") << "\t=cmd" << "'\t=cmd" << "\"'\t=cmd\"";
         QTest::newRow("carriage return") << "\r=cmd" << "'\r=cmd" << "\"'\r=cmd\"";

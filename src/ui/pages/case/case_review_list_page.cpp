@@ -10,6 +10,7 @@
 #include "view_model/base/list_row_model.h"
 #include "view_model/case/case_review_list_model.h"
 #include "view_model/organization/company_select_model.h"
+#include "view_model/organization/selected_company_watcher.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -65,11 +66,6 @@ QVariant cardData(const CaseReviewItemData &item, int role) {
     }
 }
 
-// The organization and the role in it: a change of either shows other updates.
-QString companyKey(const std::optional<Company> &company) {
-    return company ? company->id + QLatin1Char('\n') + company->role.value_or(QString()) : QString();
-}
-
 }  // namespace
 
 CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std::function<void()> clearSearch,
@@ -120,8 +116,7 @@ CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std:
             clearSearch_();
         }
         reload(QString(), true);
-        companyKey_ = companyKey(companies_->selectedCompany());
-        connect(companies_.get(), &BaseModel::changed, this, &CaseReviewListPage::onCompaniesChanged);
+        new SelectedCompanyWatcher(companies_, [this] { reloadClearingSearch(); }, this);
     };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(pageMargin, 0, pageMargin, pageMargin);
@@ -151,14 +146,6 @@ void CaseReviewListPage::reload(const QString &keyword, bool init) {
 
 // Another organization (or another role in it) shows its own updates; the answers for the
 // previous one are dropped by the model.
-void CaseReviewListPage::onCompaniesChanged() {
-    const QString key = companyKey(companies_->selectedCompany());
-    if (key != companyKey_) {
-        companyKey_ = key;
-        reloadClearingSearch();
-    }
-}
-
 void CaseReviewListPage::openReview(int row) {
     if (row < 0 || row >= model_->list.size() || !model_->list[row].id) {
         return;

@@ -38,7 +38,6 @@ public:
 private:
     // The first load shows the busy state.
     void reload(const QString &keyword, bool init = false);
-    void onCompaniesChanged();
 
     std::function<QString()> searchText_;
     std::function<void()> clearSearch_;
@@ -47,5 +46,4 @@ private:
     CountedFilterToolbar *toolbar_;
     CardGridView *grid_;
     RefreshListView *list_;
-    QString companyKey_;
 };

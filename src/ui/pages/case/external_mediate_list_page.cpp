@@ -16,6 +16,7 @@
 #include "ui/view_state/view_model_host.h"
 #include "view_model/case/external_mediation_list_model.h"
 #include "view_model/organization/company_select_model.h"
+#include "view_model/organization/selected_company_watcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +79,9 @@ ExternalMediateListPage::ExternalMediateListPage(CaseStatus status, std::functio
             [this] { model_->setAllSelectState(!model_->hasSelectedAll()); });
     connect(model_.get(), &ExternalMediationListModel::selectionChanged, this, &ExternalMediateListPage::refreshBar);
     connect(model_.get(), &BaseModel::changed, this, &ExternalMediateListPage::refreshTotal);
-    connect(companies_.get(), &BaseModel::changed, this, &ExternalMediateListPage::onCompaniesChanged);
+    // Another organization shows its own cases; an answer for the previous one is dropped by the model.
+    new SelectedCompanyWatcher(companies_, [this] { reload(); }, this);
+    connect(companies_.get(), &BaseModel::changed, this, &ExternalMediateListPage::refreshBar);
 
     ViewModelHost::Settings settings;
     settings.onRetry = [this] { reload(); };
@@ -102,8 +105,6 @@ ExternalMediateListPage::ExternalMediateListPage(CaseStatus status, std::functio
     layout->addWidget(createHeader());
     layout->addWidget(card, 1);
     bar_ = createBar();
-    const std::optional<Company> &company = companies_->selectedCompany();
-    companyId_ = company ? company->id : QString();
     refreshBar();
 }
 
@@ -168,17 +169,6 @@ void ExternalMediateListPage::refreshBar() {
     const bool hasButtons = CaseColumns::hasSelectBox(status_);
     bar_->setVisible(hasButtons && model_->hasSelectedCase());
     placeBar();
-}
-
-// Another organization shows its own cases; an answer for the previous one is dropped by the model.
-void ExternalMediateListPage::onCompaniesChanged() {
-    const std::optional<Company> &company = companies_->selectedCompany();
-    const QString id = company ? company->id : QString();
-    if (id != companyId_) {
-        companyId_ = id;
-        reload();
-    }
-    refreshBar();
 }
 
 void ExternalMediateListPage::placeBar() {

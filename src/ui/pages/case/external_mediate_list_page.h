@@ -45,7 +45,6 @@ private:
     QWidget *createHeader();
     QWidget *createBar();
     void refreshBar();
-    void onCompaniesChanged();
     void placeBar();
     void refreshTotal();
     void openFilter();
@@ -67,5 +66,4 @@ private:
     QPushButton *filter_ = nullptr;
     QWidget *bar_ = nullptr;
     QHBoxLayout *barLayout_ = nullptr;
-    QString companyId_;
 };

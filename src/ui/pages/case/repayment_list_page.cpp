@@ -16,6 +16,7 @@
 #include "util/csv_writer.h"
 #include "view_model/case/repayment_list_model.h"
 #include "view_model/organization/company_select_model.h"
+#include "view_model/organization/selected_company_watcher.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -37,6 +38,13 @@ QList<CountedFilterToolbar::Item> filterItems(const std::optional<RepaymentSearc
         }
     }
     return items;
+}
+
+// After a reload: its failure is told while the page is still shown.
+void showFailure(const QPointer<RepaymentListPage> &page, const std::weak_ptr<RepaymentListModel> &weakModel) {
+    if (auto model = weakModel.lock(); model && page && page->isVisible() && model->isError()) {
+        model->showErrorMessage();
+    }
 }
 
 }  // namespace
@@ -72,7 +80,11 @@ RepaymentListPage::RepaymentListPage(std::function<QString()> searchText, std::f
     settings.onRetry = [this] { reload(); };
     settings.emptyRetries = true;
     // Busy, then page 1 with the text the box starts with.
-    settings.onModelReady = [this] { model_->refresh(true, this->searchText()); };
+    settings.onModelReady = [this] {
+        model_->refresh(true, this->searchText());
+        // The case area shows another organization's repayments as a rebuild does: page 1 with the box's text.
+        new SelectedCompanyWatcher(companies_, [this] { reload(); }, this);
+    };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 0);
     layout->setSpacing(8);
@@ -86,15 +98,10 @@ QWidget *RepaymentListPage::createTopRow() {
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    std::weak_ptr<RepaymentListModel> weak = model_;
     toolbar_ = new CountedFilterToolbar(row);
     toolbar_->setObjectName(QStringLiteral("repaymentFilterToolbar"));
     toolbar_->setItems(filterItems(std::nullopt));
-    connect(toolbar_, &CountedFilterToolbar::chosen, this, [weak](int key) {
-        if (auto model = weak.lock()) {
-            model->filter(key == allRepayments ? std::nullopt : std::optional(RepaymentStatus(key)));
-        }
-    });
+    connect(toolbar_, &CountedFilterToolbar::chosen, this, &RepaymentListPage::chooseStatus);
     search_ = new CommonSearchView(QStringLiteral("请输入债务方姓名"), [this](const QString &) { reload(); }, row);
     search_->setFixedWidth(280);
     search_->setStyleSheet(QStringLiteral("#commonSearchView { background: transparent; }"));
@@ -120,10 +127,14 @@ QString RepaymentListPage::searchText() const { return search_->field()->text();
 void RepaymentListPage::reload() {
     QPointer<RepaymentListPage> self(this);
     std::weak_ptr<RepaymentListModel> weak = model_;
-    model_->refresh(false, searchText()).then([self, weak](const QList<RepaymentInfo> &) {
-        if (auto model = weak.lock(); model && self && self->isVisible() && model->isError()) {
-            model->showErrorMessage();
-        }
+    model_->refresh(false, searchText()).then([self, weak](const QList<RepaymentInfo> &) { showFailure(self, weak); });
+}
+
+void RepaymentListPage::chooseStatus(int key) {
+    QPointer<RepaymentListPage> self(this);
+    std::weak_ptr<RepaymentListModel> weak = model_;
+    model_->filter(key == allRepayments ? std::nullopt : std::optional(RepaymentStatus(key))).then([self, weak] {
+        showFailure(self, weak);
     });
 }
 

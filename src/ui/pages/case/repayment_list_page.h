@@ -42,6 +42,8 @@ public:
 
     // Reloads page 1 with the box's text, as the case area does on every rebuild; a failure shows its message.
     void reload();
+    // Filters by the state of the toolbar's key (all for the first) and reloads page 1 without the box's text.
+    void chooseStatus(int key);
     void openBill(int row);
     // Saves the loaded repayments of the current filter to a CSV file chosen in the save dialog.
     void exportCsv();
