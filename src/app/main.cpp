@@ -1,3 +1,5 @@
+#include "app/bench_line.h"
+#include "app/benchmark_switch.h"
 #include "app/run_my_app.h"
 #include "config/build_config.h"
 #include "config/config_error.h"
@@ -10,6 +12,7 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
+    BenchLine::startClock();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chenglan"));
     QApplication::setOrganizationName(QStringLiteral("chenglan"));
@@ -24,6 +27,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
+    BenchmarkSwitch::start(BenchmarkSwitch::modeOf(QApplication::arguments()));
     runMyApp();
     // No request outlives the application: the awaiting models end as cancelled.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {
