@@ -183,17 +183,19 @@ private Q_SLOTS:
         dialog->finish();
     }
 
-    // The bottom picture of the splash page is drawn at three device pixels per point.
-    void splashBottomPictureIsDrawnAtScaleThree() {
+    // The splash pictures take their design size on screen, drawn at the screen's pixel ratio.
+    void splashPicturesHaveTheirSizeOnScreen() {
         auto *page = new SplashPage(SplashPage::Dependencies{}, window_.get());
         const QList<QLabel *> pictures = page->findChildren<QLabel *>();
         QCOMPARE(pictures.size(), 2);
         const QPixmap top = pictures.first()->pixmap();
         const QPixmap bottom = pictures.last()->pixmap();
+        const qreal ratio = page->devicePixelRatioF();
         delete page;  // before its sequence starts
-        QCOMPARE(top.devicePixelRatio(), 2.0);
-        QCOMPARE(bottom.devicePixelRatio(), 3.0);
-        QCOMPARE(bottom.deviceIndependentSize().toSize(), bottom.size() / 3);
+        QCOMPARE(top.deviceIndependentSize().toSize(), QSize(160, 190));
+        QCOMPARE(bottom.deviceIndependentSize().toSize(), QSize(200, 24));
+        QCOMPARE(top.devicePixelRatio(), ratio);
+        QVERIFY(!top.toImage().isNull() && top.toImage().pixelColor(top.width() / 2, top.height() / 4).alpha() > 0);
     }
 
     void paymentPickerOffersTheFiveModes() {

@@ -8,6 +8,7 @@
 #include "ui/components/button_progress_indicator.h"
 #include "ui/components/sms_code_btn.h"
 #include "ui/navigation/app_router.h"
+#include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 #include "util/input_type.h"
 #include "view_model/organization/company_select_model.h"
@@ -79,11 +80,9 @@ QWidget *LoginPage::buildBrand() {
     auto *layout = new QVBoxLayout(brand);
     layout->setSpacing(12);
     auto *logo = new QLabel(brand);
-    QPixmap pixmap(QStringLiteral(":/images/login_logo.png"));
-    pixmap.setDevicePixelRatio(2);
-    logo->setPixmap(pixmap.scaled(144, 144, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(AppImages::pixmap(QStringLiteral("assets/images/login_logo.svg"), QSize(72, 72), QColor(),
+                                      devicePixelRatioF()));
     logo->setFixedSize(72, 72);
-    logo->setScaledContents(true);
     brandName_ = new QLabel(brand);
     brandName_->setObjectName(QStringLiteral("loginBrandName"));
     Theme::styleText(brandName_, 20, Theme::brand());

@@ -1,6 +1,7 @@
 #include "ui/pages/login/splash_page.h"
 
 #include "ui/navigation/app_router.h"
+#include "ui/style/app_images.h"
 #include "ui/pages/login/user_agree_dialog.h"
 #include "util/device.h"
 #include "util/sp_helper.h"
@@ -17,11 +18,10 @@
 
 namespace {
 
-QLabel *picture(const QString &resource, qreal scale, QWidget *parent) {
-    QPixmap pixmap(resource);
-    pixmap.setDevicePixelRatio(scale);
+// Our own drawings, rendered at their size on screen: cheaper than decoding a picture of them.
+QLabel *picture(const QString &path, QSize size, QWidget *parent) {
     auto *label = new QLabel(parent);
-    label->setPixmap(pixmap);
+    label->setPixmap(AppImages::pixmap(path, size, QColor(), parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignHCenter);
     return label;
 }
@@ -35,9 +35,9 @@ SplashPage::SplashPage(Dependencies dependencies, QWidget *parent)
     setStyleSheet(QStringLiteral("#splashPage { background: white; }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 164, 0, 28);
-    layout->addWidget(picture(QStringLiteral(":/images/img_splash_top.png"), 2, this));
+    layout->addWidget(picture(QStringLiteral("assets/images/img_splash_top.svg"), QSize(160, 190), this));
     layout->addStretch();
-    layout->addWidget(picture(QStringLiteral(":/images/img_splash_bottom.png"), 3, this));
+    layout->addWidget(picture(QStringLiteral("assets/images/img_splash_bottom.svg"), QSize(200, 24), this));
     // The sequence starts after the first frame.
     QTimer::singleShot(0, this, [this] { run(); });
 }

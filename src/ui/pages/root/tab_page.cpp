@@ -12,6 +12,7 @@
 #include "ui/pages/root/desktop_notifier.h"
 #include "ui/pages/root/side_bar_entry.h"
 #include "ui/pages/root/watermark_overlay.h"
+#include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 #include "util/sp_helper.h"
 #include "view_model/organization/company_select_model.h"
@@ -135,9 +136,8 @@ QWidget *TabPage::buildSideBar() {
     column->setSpacing(15);
 
     auto *logo = new QLabel(bar);
-    QPixmap pixmap(QStringLiteral(":/images/login_logo.png"));
-    logo->setPixmap(pixmap);
-    logo->setScaledContents(true);
+    logo->setPixmap(AppImages::pixmap(QStringLiteral("assets/images/login_logo.svg"), QSize(40, 40), QColor(),
+                                      devicePixelRatioF()));
     logo->setFixedSize(40, 40);
     auto *name = new QLabel(buildConfig().displayName, bar);
     name->setFont(Theme::font(16));
