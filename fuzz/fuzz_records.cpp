@@ -15,6 +15,7 @@
 #include "model/entity/message/message_info.h"
 #include "model/entity/session/user_info.h"
 #include "net/api/response_data.h"
+#include "util/json_key_order.h"
 #include "util/json_reader.h"
 
 #include <QJsonDocument>
@@ -31,9 +32,10 @@ void tryDecode(Decode decode) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const QJsonObject object = document.object();
+    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QJsonObject object = QJsonDocument::fromJson(text).object();
+    // The same bytes as a body: the order its "data" keys were written in.
+    const QStringList keyOrder = JsonKeyOrder::ofData(text);
     tryDecode([&] { UserInfo::fromJson(object).toJson(); });
     tryDecode([&] { Company::fromJson(object).toJson(); });
     tryDecode([&] { AddressInfo::fromJson(object).toJson(); });
@@ -55,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tryDecode([&] { ExternalMediationResponse::fromJson(object); });
     tryDecode([&] { CaseReviewInfo::fromJson(object); });
     tryDecode([&] { CaseReviewItemData::fromJson(object); });
-    CaseReviewCountInfo::listFromMap(object);
+    tryDecode([&] { CaseReviewCountInfo::listFromMap(object, keyOrder); });
     tryDecode([&] { RepaymentInfo::fromJson(object).toJsonText(); });
     tryDecode([&] { RepaymentChannel::fromJson(object); });
-    tryDecode([&] { RepaymentSearchCondition::fromMap(object); });
+    tryDecode([&] { RepaymentSearchCondition::fromMap(object, keyOrder); });
     tryDecode([&] { MediationContactInfo::fromJson(object).toSaveJson(); });
     tryDecode([&] { MediationPerformanceInfo::fromJson(object); });
     ResponseData::read(object);

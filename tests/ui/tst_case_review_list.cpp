@@ -128,6 +128,9 @@ private Q_SLOTS:
             << QByteArray(R"({"0":4,"7":50,"3":2})")
             << QStringList{QStringLiteral("全部(6)"), QStringLiteral("审核中(4)"), QStringLiteral("已取消(2)")};
         QTest::newRow("no counts") << QByteArray("{}") << QStringList{QStringLiteral("全部(0)")};
+        QTest::newRow("in the order delivered")
+            << QByteArray(R"({"3":2, "0":4})")
+            << QStringList{QStringLiteral("全部(6)"), QStringLiteral("已取消(2)"), QStringLiteral("审核中(4)")};
     }
 
     void toolbarCounts() {

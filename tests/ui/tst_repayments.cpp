@@ -179,6 +179,8 @@ private Q_SLOTS:
         QTest::newRow("99 stays, a total of 100 does not")
             << QByteArray(R"({"1":99,"3":1})") << QStringList{"全部(99+)", "还款中(99)", "已超时(1)"};
         QTest::newRow("no states") << QByteArray("{}") << QStringList{"全部(0)"};
+        QTest::newRow("in the order delivered")
+            << QByteArray(R"({"2":3,"0":1})") << QStringList{"全部(4)", "已结清(3)", "待还款(1)"};
         QTest::newRow("a decimal fails the counts") << QByteArray(R"({"0":1.5})") << QStringList{"全部(0)"};
     }
 

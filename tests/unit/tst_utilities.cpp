@@ -1,4 +1,5 @@
 #include "util/date_util.h"
+#include "util/json_key_order.h"
 #include "util/json_transform_util.h"
 #include "util/platform_utils.h"
 #include "util/regex_input_formatter.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -243,6 +245,44 @@ private Q_SLOTS:
         QFETCH(QString, brand);
         QCOMPARE(PlatformUtils::linuxDeviceMode(productType), model);
         QCOMPARE(PlatformUtils::linuxDeviceName(productType, prettyProductName), brand);
+    }
+
+    // The keys of "data" as written, whatever comes before it; no order for bodies that are not so.
+    void keysOfDataInTheirOrder_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("as written") << QByteArray("{\"code\":200,\"data\":{\"3\":1,\"0\":2,\"1\":0}}")
+                                    << QStringList{"3", "0", "1"};
+        QTest::newRow("data first, blanks around")
+            << QByteArray(" {\n \"data\" : { \"b\" : 1 , \"a\" : [1, {\"z\": 2}] } , \"msg\" : \"ok\" } ")
+            << QStringList{"b", "a"};
+        QTest::newRow("brackets and quotes inside earlier strings")
+            << QByteArray("{\"msg\":\"a } ] \\\" { [\",\"extra\":{\"data\":{\"no\":1}},\"data\":{\"2\":5,\"0\":1}}")
+            << QStringList{"2", "0"};
+        QTest::newRow("escaped keys") << QByteArray("{\"data\":{\"\\u0033\":1,\"a\\\"b\":2,\"\\u6f84\":3}}")
+                                      << QStringList{"3", "a\"b", QStringLiteral("澄")};
+        QTest::newRow("nested values skipped") << QByteArray("{\"data\":{\"x\":{\"y\":[{\"z\":\"}\"}]},\"w\":null}}")
+                                               << QStringList{"x", "w"};
+        QTest::newRow("empty data") << QByteArray("{\"data\":{}}") << QStringList{};
+        QTest::newRow("data is an array") << QByteArray("{\"data\":[{\"a\":1}]}") << QStringList{};
+        QTest::newRow("no data") << QByteArray("{\"code\":200}") << QStringList{};
+        QTest::newRow("cut short") << QByteArray("{\"data\":{\"1\":2,\"0\"") << QStringList{};
+        QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{};
+        QTest::newRow("empty body") << QByteArray() << QStringList{};
+    }
+
+    void keysOfDataInTheirOrder() {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, keys);
+        QCOMPARE(JsonKeyOrder::ofData(body), keys);
+    }
+
+    // The delivered order wins; keys it does not name (or names twice, or names but the object lacks)
+    // follow the object's own order.
+    void orderedKeysKeepEveryKeyOnce() {
+        const QJsonObject object = QJsonDocument::fromJson("{\"0\":1,\"1\":2,\"2\":3,\"3\":4}").object();
+        QCOMPARE(JsonKeyOrder::ordered(object, {"2", "0", "2", "9"}), (QStringList{"2", "0", "1", "3"}));
+        QCOMPARE(JsonKeyOrder::ordered(object, {}), (QStringList{"0", "1", "2", "3"}));
     }
 };
 

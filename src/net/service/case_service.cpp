@@ -4,6 +4,7 @@
 #include "model/entity/case/record_json.h"
 #include "net/api/api_client.h"
 #include "net/api/path_segment.h"
+#include "util/json_key_order.h"
 
 #include <QUrl>
 
@@ -34,7 +35,7 @@ QCoro::Task<RepaymentSearchCondition> CaseService::getMediationRepaymentSearchCo
     const HttpResponse response =
         co_await client_.postJson(repaymentInfo("getMediationRepaymentInfoCondition"), search.toCountJson());
     RepaymentSearchCondition condition =
-        RepaymentSearchCondition::fromMap(JsonTransformUtil::transformMap(response.data));
+        RepaymentSearchCondition::fromMap(JsonTransformUtil::transformMap(response.data), JsonKeyOrder::ofData(response.bytes));
     co_return condition;
 }
 

@@ -5,6 +5,7 @@
 #include "model/entity/case/record_json.h"
 #include "net/api/api_client.h"
 #include "net/api/path_segment.h"
+#include "util/json_key_order.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -177,6 +178,6 @@ QCoro::Task<QList<CaseReviewCountInfo>> MediateService::getExternalMediationRevi
     const HttpResponse response =
         co_await client_.postJson(personMediate("findReviewCondition"), reviewConditionBody(lawyerCoId, role));
     QList<CaseReviewCountInfo> counts =
-        CaseReviewCountInfo::listFromMap(JsonTransformUtil::transformMap(response.data));
+        CaseReviewCountInfo::listFromMap(JsonTransformUtil::transformMap(response.data), JsonKeyOrder::ofData(response.bytes));
     co_return counts;
 }

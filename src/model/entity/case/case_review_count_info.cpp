@@ -1,5 +1,6 @@
 #include "model/entity/case/case_review_count_info.h"
 
+#include "util/json_key_order.h"
 #include "util/json_reader.h"
 
 #include <cmath>
@@ -30,10 +31,10 @@ int countOf(const QString &key, const QJsonValue &value) {
 
 }  // namespace
 
-QList<CaseReviewCountInfo> CaseReviewCountInfo::listFromMap(const QJsonObject &map) {
+QList<CaseReviewCountInfo> CaseReviewCountInfo::listFromMap(const QJsonObject &map, const QStringList &keyOrder) {
     QList<CaseReviewCountInfo> counts;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        counts.append(CaseReviewCountInfo{caseReviewStatusOfCode(it.key()), countOf(it.key(), it.value())});
+    for (const QString &key : JsonKeyOrder::ordered(map, keyOrder)) {
+        counts.append(CaseReviewCountInfo{caseReviewStatusOfCode(key), countOf(key, map.value(key))});
     }
     return counts;
 }

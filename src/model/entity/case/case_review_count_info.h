@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,8 @@ struct CaseReviewCountInfo {
     std::optional<CaseReviewStatus> status;  // none for a key that is no state
     int count = 0;
 
-    // One entry per member of the map, in the map's order; each count read leniently.
-    static QList<CaseReviewCountInfo> listFromMap(const QJsonObject &map);
+    // One entry per member of the map, in the order of `keyOrder` (the keys as the server wrote
+    // them; the map's own order for keys it does not name). A count that is no whole number
+    // throws DecodeError.
+    static QList<CaseReviewCountInfo> listFromMap(const QJsonObject &map, const QStringList &keyOrder = {});
 };
