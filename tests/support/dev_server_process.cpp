@@ -123,6 +123,17 @@ QJsonObject DevServerProcess::signIn(const QString &mobile) {
 
 QJsonArray DevServerProcess::requests() { return call("GET", QStringLiteral("/dev/requests")).toArray(); }
 
+std::optional<QJsonObject> DevServerProcess::lastRequest(const QString &path) {
+    const QJsonArray recorded = requests();
+    for (qsizetype i = recorded.size() - 1; i >= 0; --i) {
+        const QJsonObject request = recorded.at(i).toObject();
+        if (request.value(QStringLiteral("path")).toString() == path) {
+            return request;
+        }
+    }
+    return std::nullopt;
+}
+
 QJsonArray DevServerProcess::stompFrames() { return call("GET", QStringLiteral("/dev/stompFrames")).toArray(); }
 
 void DevServerProcess::clearRecords() {

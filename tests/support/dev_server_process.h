@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <optional>
+
 // A devserver started for one test on a free loopback port, with its own fresh data.
 class DevServerProcess {
 public:
@@ -51,6 +53,8 @@ public:
     // What the devserver received since the last clearRecords(), oldest first: requests as
     // {"method", "path" (below "/api"), "query", "body"}, STOMP frames as {"direction", "command", "headers"}.
     QJsonArray requests();
+    // The last of those requests to this path (below "/api"), if any.
+    std::optional<QJsonObject> lastRequest(const QString &path);
     QJsonArray stompFrames();
     void clearRecords();
     // True once such a request (path below "/api") or such a frame from a client is recorded;

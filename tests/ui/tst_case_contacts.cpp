@@ -203,13 +203,7 @@ private:
     }
 
     QJsonObject lastBodyOf(const QString &path) {
-        QJsonObject body;
-        for (const QJsonValue &request : server().requests()) {
-            if (request.toObject().value(QStringLiteral("path")).toString() == path) {
-                body = request.toObject().value(QStringLiteral("body")).toObject();
-            }
-        }
-        return body;
+        return server().lastRequest(path).value_or(QJsonObject()).value(QStringLiteral("body")).toObject();
     }
 
     bool requested(const QString &path) {

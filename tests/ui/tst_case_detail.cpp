@@ -133,14 +133,7 @@ private:
 
     // The JSON text of the last request to `path` the devserver received.
     QByteArray lastBodyText(const QString &path) {
-        const QJsonArray requests = server().requests();
-        for (qsizetype index = requests.size() - 1; index >= 0; --index) {
-            const QJsonObject request = requests[index].toObject();
-            if (request.value(QStringLiteral("path")).toString() == path) {
-                return request.value(QStringLiteral("bodyText")).toString().toUtf8();
-            }
-        }
-        return {};
+        return server().lastRequest(path).value_or(QJsonObject()).value(QStringLiteral("bodyText")).toString().toUtf8();
     }
 
     int requestCount(const QString &method, const QString &pathPrefix) {

@@ -61,14 +61,7 @@ class TestCaseReviewList : public QObject {
 
     // The search example of the last list request the devserver received.
     QJsonObject lastSearch() {
-        const QJsonArray requests = server().requests();
-        for (qsizetype i = requests.size() - 1; i >= 0; --i) {
-            const QJsonObject request = requests[i].toObject();
-            if (request[QStringLiteral("path")].toString() == listPath) {
-                return request[QStringLiteral("body")].toObject();
-            }
-        }
-        return QJsonObject();
+        return server().lastRequest(listPath).value_or(QJsonObject()).value(QStringLiteral("body")).toObject();
     }
 
     // Every answer the client awaits has arrived and has been handled.

@@ -258,12 +258,8 @@ private Q_SLOTS:
                      getMessageCommandDesc(getMessageCommand(commands[i])));
         }
         // Asking the devserver runs the event loop, in which the page may rebuild its rows: asked last.
-        QJsonObject asked;
-        for (const QJsonValue &request : fixture_.server().requests()) {
-            if (request[QStringLiteral("path")].toString() == noticesPath) {
-                asked = request[QStringLiteral("body")].toObject();
-            }
-        }
+        const QJsonObject asked =
+            fixture_.server().lastRequest(noticesPath).value_or(QJsonObject()).value(QStringLiteral("body")).toObject();
         QCOMPARE(asked.value(QStringLiteral("pageNumber")).toInt(), 1);
         QCOMPARE(asked.value(QStringLiteral("pageSize")).toInt(), 5);
     }

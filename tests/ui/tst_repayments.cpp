@@ -111,14 +111,8 @@ private:
 
     // The body of the last request recorded for the path, or none yet.
     std::optional<QJsonObject> lastBody(const QString &path) {
-        const QJsonArray requests = server().requests();
-        for (qsizetype i = requests.size() - 1; i >= 0; --i) {
-            const QJsonObject request = requests.at(i).toObject();
-            if (request.value(QStringLiteral("path")).toString() == path) {
-                return request.value(QStringLiteral("body")).toObject();
-            }
-        }
-        return std::nullopt;
+        const std::optional<QJsonObject> request = server().lastRequest(path);
+        return request ? std::optional(request->value(QStringLiteral("body")).toObject()) : std::nullopt;
     }
 
     QJsonObject lastSearch() { return lastBody(listPath).value_or(QJsonObject()).value(QStringLiteral("searchExample")).toObject(); }
