@@ -1,9 +1,10 @@
 #include "case_workflow.h"
 
-#include "case_caller.h"
+#include "dev_caller.h"
 #include "json_body.h"
 #include "storage/case_agreement.h"
 #include "storage/case_money.h"
+#include "storage/file_store.h"
 #include "storage/organization_store.h"
 #include "storage/session_store.h"
 #include "storage/subsidy_rule.h"
@@ -49,8 +50,8 @@ DevResponse refused(const QString &message, int code = 500) { return DevResponse
 }  // namespace
 
 CaseWorkflow::CaseWorkflow(CaseStore &cases, CaseReviewStore &reviews, const OrganizationStore &organizations,
-                           const SessionStore &sessions)
-    : cases_(cases), reviews_(reviews), organizations_(organizations), sessions_(sessions) {}
+                           const SessionStore &sessions, const FileStore &files)
+    : cases_(cases), reviews_(reviews), organizations_(organizations), sessions_(sessions), files_(files) {}
 
 void CaseWorkflow::startDeadlineChecks() {
     reclaimOverdue();
@@ -74,7 +75,31 @@ std::optional<CaseStore::Row> CaseWorkflow::caseOfCompany(const QString &caseId,
     return row;
 }
 
-DevResponse CaseWorkflow::take(const CaseCaller &caller, const QStringList &recordIds, const QString &companyId) {
+std::optional<CaseStore::Row> CaseWorkflow::listedCase(const DevCaller &caller, const QString &caseId,
+                                                       const QString &companyId) const {
+    if (!companyId.isEmpty() && !caller.isMember(companyId)) {
+        return std::nullopt;
+    }
+    const QStringList companyIds = companyId.isEmpty() ? caller.companyIds() : QStringList{companyId};
+    const std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
+    if (!row || !cases_.isVisibleTo(*row, companyIds)) {
+        return std::nullopt;
+    }
+    if (row->group == CaseStore::doing && !caller.seesWorkOf(row->companyId, row->mediatorId)) {
+        return std::nullopt;
+    }
+    return row;
+}
+
+std::optional<CaseReviewStore::Row> CaseWorkflow::listedReview(const DevCaller &caller, const QString &reviewId) const {
+    const std::optional<CaseReviewStore::Row> review = reviews_.byId(reviewId);
+    if (!review || !caller.seesWorkOf(review->companyId, review->submitterId)) {
+        return std::nullopt;
+    }
+    return review;
+}
+
+DevResponse CaseWorkflow::take(const DevCaller &caller, const QStringList &recordIds, const QString &companyId) {
     if (!caller.isMember(companyId)) {
         return notMember();
     }
@@ -102,7 +127,7 @@ DevResponse CaseWorkflow::take(const CaseCaller &caller, const QStringList &reco
     return DevResponse::ok();
 }
 
-DevResponse CaseWorkflow::giveBack(const CaseCaller &caller, const QStringList &caseIds) {
+DevResponse CaseWorkflow::giveBack(const DevCaller &caller, const QStringList &caseIds) {
     QList<CaseStore::Row> returned;
     for (const QString &caseId : caseIds) {
         const std::optional<CaseStore::Row> row = cases_.byCaseId(caseId);
@@ -128,7 +153,7 @@ DevResponse CaseWorkflow::giveBack(const CaseCaller &caller, const QStringList &
     return DevResponse::ok();
 }
 
-DevResponse CaseWorkflow::handOn(const CaseCaller &caller, const QStringList &caseIds, const QString &mediatorId) {
+DevResponse CaseWorkflow::handOn(const DevCaller &caller, const QStringList &caseIds, const QString &mediatorId) {
     const std::optional<QJsonObject> mediator = sessions_.userById(mediatorId);
     QList<CaseStore::Row> handed;
     for (const QString &caseId : caseIds) {
@@ -155,7 +180,7 @@ DevResponse CaseWorkflow::handOn(const CaseCaller &caller, const QStringList &ca
     return DevResponse::ok();
 }
 
-DevResponse CaseWorkflow::updateRemark(const CaseCaller &caller, const QString &caseId, const QString &companyId,
+DevResponse CaseWorkflow::updateRemark(const DevCaller &caller, const QString &caseId, const QString &companyId,
                                        const std::optional<QString> &recordId, const QString &content) {
     DevResponse refusal;
     std::optional<CaseStore::Row> row = workableCase(caller, caseId, companyId, &refusal);
@@ -175,7 +200,7 @@ DevResponse CaseWorkflow::updateRemark(const CaseCaller &caller, const QString &
     return DevResponse::ok();
 }
 
-std::optional<CaseStore::Row> CaseWorkflow::workableCase(const CaseCaller &caller, const QString &caseId,
+std::optional<CaseStore::Row> CaseWorkflow::workableCase(const DevCaller &caller, const QString &caseId,
                                                          const QString &companyId, DevResponse *refusal) const {
     if (!caller.isMember(companyId)) {
         *refusal = notMember();
@@ -206,7 +231,7 @@ std::optional<DevResponse> CaseWorkflow::refuseUpdate(const CaseStore::Row &row,
         if (hasAgreement) {
             return refused(QStringLiteral("该案件已达成还款协议"));
         }
-        if (fenOf(update.repayment, "agreedRepaymentAmount") > fenOf(row.record, "remainingMediationAmount")) {
+        if (update.amountFen > fenOf(row.record, "remainingMediationAmount")) {
             return refused(QStringLiteral("协议结清额不能超过剩余调解金额"));
         }
         return std::nullopt;
@@ -215,16 +240,72 @@ std::optional<DevResponse> CaseWorkflow::refuseUpdate(const CaseStore::Row &row,
         return refused(QStringLiteral("请先提交还款协议并通过审核"));
     }
     const QJsonObject agreement = row.record.value(QStringLiteral("repaymentInfo")).toObject();
-    if (fenOf(update.repayment, "repaymentAmount") > CaseAgreement::remainingFen(agreement)) {
+    if (update.amountFen > CaseAgreement::remainingFen(agreement)) {
         return refused(QStringLiteral("还款金额超过剩余未还金额"));
     }
     return std::nullopt;
 }
 
-DevResponse CaseWorkflow::submit(const CaseCaller &caller, const Update &update) {
+// Files a case has: its documents, the proofs of its repayments and those of its updates.
+QSet<QString> CaseWorkflow::filesOfCase(const CaseStore::Row &row) const {
+    QSet<QString> fileIds;
+    const auto addFiles = [&fileIds](const QJsonArray &files) {
+        for (const QJsonValue &file : files) {
+            fileIds.insert(file.toObject().value(QStringLiteral("fileId")).toString());
+        }
+    };
+    addFiles(row.record.value(QStringLiteral("annexes")).toArray());
+    const QJsonObject agreement = row.record.value(QStringLiteral("repaymentInfo")).toObject();
+    for (const QJsonValue &record : agreement.value(QStringLiteral("repaymentRecordList")).toArray()) {
+        const QString ids = record.toObject().value(QStringLiteral("certificateUrl")).toString();
+        for (const QString &fileId : ids.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            fileIds.insert(fileId);
+        }
+    }
+    for (const CaseReviewStore::Row &review : reviews_.ofCase(row.caseId)) {
+        if (review.companyId == row.companyId) {
+            addFiles(review.record.value(QStringLiteral("annexEntityList")).toArray());
+        }
+    }
+    return fileIds;
+}
+
+std::optional<QJsonArray> CaseWorkflow::proofFiles(const DevCaller &caller, const CaseStore::Row &row,
+                                                   const Update &update, DevResponse *refusal) const {
+    const QString subtype = update.stage == agreementStage ? QStringLiteral("301") : QStringLiteral("302");
+    std::optional<QSet<QString>> caseFiles;  // read once, for the first file that is not the caller's
+    const auto usable = [&](const FileStore::StoredFile &file, const QString &fileId) {
+        if (file.ownerId == caller.userId()) {
+            return true;
+        }
+        if (!caseFiles) {
+            caseFiles = filesOfCase(row);
+        }
+        return caseFiles->contains(fileId);
+    };
+    QJsonArray annexes;
+    for (const QString &fileId : update.fileIds) {
+        const std::optional<FileStore::StoredFile> file = files_.find(fileId);
+        if (!file || !usable(*file, fileId)) {
+            *refusal = JsonBody::badRequest(QStringLiteral("附件不存在：") + fileId);
+            return std::nullopt;
+        }
+        QJsonObject annex = file->record;
+        annex.insert(QStringLiteral("type"), QStringLiteral("3"));
+        annex.insert(QStringLiteral("subtype"), subtype);
+        annexes.append(annex);
+    }
+    return annexes;
+}
+
+DevResponse CaseWorkflow::submit(const DevCaller &caller, const Update &update) {
     DevResponse refusal;
     std::optional<CaseStore::Row> row = workableCase(caller, update.caseId, update.companyId, &refusal);
     if (!row) {
+        return refusal;
+    }
+    const std::optional<QJsonArray> annexes = proofFiles(caller, *row, update, &refusal);
+    if (!annexes) {
         return refusal;
     }
     if (const std::optional<DevResponse> refusedUpdate = refuseUpdate(*row, update)) {
@@ -253,16 +334,16 @@ DevResponse CaseWorkflow::submit(const CaseCaller &caller, const Update &update)
                     {QStringLiteral("reviewTime"), QJsonValue()},
                     {QStringLiteral("cancelTime"), QJsonValue()},
                     {agreement ? QStringLiteral("repaymentInfo") : QStringLiteral("repaymentRecord"), submitted},
-                    {QStringLiteral("annexEntityList"), update.annexes}};
+                    {QStringLiteral("annexEntityList"), *annexes}};
     if (!reviews_.insert(review)) {
         return refused(QStringLiteral("提交失败，请稍后再试"));
     }
     if (!agreement) {
         QJsonObject current = row->record.value(QStringLiteral("repaymentInfo")).toObject();
         CaseAgreement::appendRecord(
-            current, CaseAgreement::repaymentRecord(fenOf(update.repayment, "repaymentAmount"),
+            current, CaseAgreement::repaymentRecord(update.amountFen,
                                                     update.repayment.value(QStringLiteral("repaymentDate")).toString(),
-                                                    update.annexes, underReview, review.id));
+                                                    *annexes, underReview, review.id));
         row->record.insert(QStringLiteral("repaymentInfo"), current);
     }
     markReviewing(*row);
@@ -270,17 +351,14 @@ DevResponse CaseWorkflow::submit(const CaseCaller &caller, const Update &update)
     return DevResponse::ok(review.id);
 }
 
-DevResponse CaseWorkflow::cancel(const CaseCaller &caller, const QString &reviewId, const QString &caseId,
+DevResponse CaseWorkflow::cancel(const DevCaller &caller, const QString &reviewId, const QString &caseId,
                                  const QString &stage) {
-    std::optional<CaseReviewStore::Row> review = reviews_.byId(reviewId);
-    if (!review || !caller.isMember(review->companyId)) {
+    std::optional<CaseReviewStore::Row> review = listedReview(caller, reviewId);
+    if (!review) {
         return reviewNotFound();
     }
-    if (review->caseId != caseId || review->stage != stage) {
-        return DevResponse::envelope(400, 400, QStringLiteral("参数与审核记录不符"), QJsonValue());
-    }
-    if (review->submitterId != caller.userId() && !caller.isAdministrator(review->companyId)) {
-        return refused(QStringLiteral("只能取消自己提交的更新"), 403);
+    if ((!caseId.isEmpty() && review->caseId != caseId) || (!stage.isEmpty() && review->stage != stage)) {
+        return JsonBody::badRequest(QStringLiteral("参数与审核记录不符"));
     }
     if (review->status != underReview) {
         return refused(QStringLiteral("该更新已不在审核中，不能取消"));
@@ -289,7 +367,7 @@ DevResponse CaseWorkflow::cancel(const CaseCaller &caller, const QString &review
     review->record.insert(QStringLiteral("reviewStatus"), cancelled);
     review->record.insert(QStringLiteral("cancelTime"), now());
     reviews_.save(*review);
-    if (std::optional<CaseStore::Row> row = cases_.byCaseId(caseId)) {
+    if (std::optional<CaseStore::Row> row = cases_.byCaseId(review->caseId)) {
         QJsonObject agreement = row->record.value(QStringLiteral("repaymentInfo")).toObject();
         if (CaseAgreement::setRecordReview(agreement, reviewId, cancelled)) {
             row->record.insert(QStringLiteral("repaymentInfo"), agreement);

@@ -63,18 +63,6 @@ QList<DemoSeed::Membership> DemoSeed::memberships() {
             member("c2002", "u1002", "-1"), member("c2003", "u1004", "-1"), member("c2001", "u1004", "1")};
 }
 
-QList<DemoSeed::Version> DemoSeed::versions() {
-    const QJsonObject desktop{
-        {QStringLiteral("path"), QStringLiteral("https://mediate.chenglan.cn/download")},
-        {QStringLiteral("hasUpdate"), true},
-        {QStringLiteral("fileSize"), 86.5},
-        {QStringLiteral("content"), QStringLiteral("1. 案件列表加载更快\n2. 还款记录支持按月份筛选\n3. 修复若干已知问题")},
-        {QStringLiteral("version"), QStringLiteral("1.1.0")},
-        {QStringLiteral("isForce"), false},
-    };
-    return {Version{QStringLiteral("3"), QString(), 5, desktop}, Version{QStringLiteral("4"), QString(), 5, desktop}};
-}
-
 QList<QPair<QString, QJsonObject>> DemoSeed::messages() {
     const auto notice = [](const char *command, const char *title, const QJsonValue &content, const char *time) {
         return QJsonObject{{QStringLiteral("command"), QString::fromLatin1(command)},

@@ -8,13 +8,6 @@
 // The believable Chinese demo data set the devserver starts with.
 class DemoSeed {
 public:
-    struct Version {
-        QString optSystem;
-        QString projectCode;
-        int versionCode;
-        QJsonObject record;
-    };
-
     struct Membership {
         QString companyId;
         QString userId;
@@ -24,7 +17,6 @@ public:
     static QList<QJsonObject> users();
     static QList<QJsonObject> companies();
     static QList<Membership> memberships();
-    static QList<Version> versions();
     // Notices as the backend keeps them: (user id, record), oldest first.
     static QList<QPair<QString, QJsonObject>> messages();
 };

@@ -21,6 +21,8 @@ struct DevRequest {
     QString userId;  // set for signed-in endpoints once the token was checked
 
     QString param(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }
+    // The last segment of the path: the id of a read by id ("…/findByCaseId/{caseId}").
+    QString pathTail() const { return path.section(QLatin1Char('/'), -1); }
     QJsonValue json() const;
     QJsonObject queryObject() const;
     // What the request log keeps: {"method", "path", "query", "body" (the JSON body or null)}.

@@ -13,6 +13,7 @@
 #include "routes/organization_routes.h"
 #include "routes/repayment_routes.h"
 #include "routes/session_routes.h"
+#include "routes/version_dev_routes.h"
 #include "routes/version_routes.h"
 #include "static_pages.h"
 #include "storage/dev_stores.h"
@@ -39,13 +40,13 @@ void DevServer::installRoutes(const Options &options) {
             broker_.pushToToken(token, QJsonObject{{QStringLiteral("command"), QStringLiteral("1010101")}});
         }
     });
-    OrganizationRoutes::install(router_, stores_.organizations, stores_.sessions);
+    OrganizationRoutes::install(router_, stores_);
     VersionRoutes::install(router_, stores_.versions);
     MessageRoutes::install(router_, stores_.messages);
     FileRoutes::install(router_, stores_.files, converter_);
     AreaRoutes::install(router_);
     auto workflow = std::make_shared<CaseWorkflow>(stores_.cases, stores_.caseReviews, stores_.organizations,
-                                                   stores_.sessions);
+                                                   stores_.sessions, stores_.files);
     if (options.reclaimOverdue) {
         workflow->startDeadlineChecks();
     }
@@ -64,6 +65,7 @@ void DevServer::installRoutes(const Options &options) {
     if (options.devEndpoints) {
         DevRoutes::install(router_, stores_, faults_, broker_, requests_);
         CaseDevRoutes::install(router_, stores_, workflow);
+        VersionDevRoutes::install(router_, stores_.versions);
     }
 }
 

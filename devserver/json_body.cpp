@@ -1,6 +1,7 @@
 #include "json_body.h"
 
 #include "dev_request.h"
+#include "storage/case_money.h"
 
 #include <QJsonDocument>
 
@@ -88,16 +89,29 @@ QString JsonBody::optionalText(const QString &key) {
     return value && !value->trimmed().isEmpty() ? value->trimmed() : QString();
 }
 
-std::optional<QString> JsonBody::nullableText(const QString &key) {
+QString JsonBody::optionalCode(const QString &key, const QStringList &codes) {
+    const QString code = optionalText(key);
+    if (!code.isEmpty() && !codes.contains(code)) {
+        refuse(key);
+    }
+    return code;
+}
+
+QJsonValue JsonBody::present(const QString &key, bool (QJsonValue::*isKind)() const) {
     const QJsonValue value = object_.value(key);
     if (value.isUndefined() || value.isNull()) {
-        return std::nullopt;
+        return QJsonValue(QJsonValue::Undefined);
     }
-    if (!value.isString()) {
+    if (!(value.*isKind)()) {
         wrongKind(key);
-        return std::nullopt;
+        return QJsonValue(QJsonValue::Undefined);
     }
-    return value.toString();
+    return value;
+}
+
+std::optional<QString> JsonBody::nullableText(const QString &key) {
+    const QJsonValue value = present(key, &QJsonValue::isString);
+    return value.isString() ? std::optional(value.toString()) : std::nullopt;
 }
 
 qint64 JsonBody::integer(const QString &key) {
@@ -113,29 +127,41 @@ qint64 JsonBody::integer(const QString &key) {
     return qint64(number);
 }
 
-double JsonBody::number(const QString &key) {
+qint64 JsonBody::money(const QString &key, const QString &label) {
     const QJsonValue value = required(key);
-    if (value.isDouble() && std::isfinite(value.toDouble())) {
-        return value.toDouble();
-    }
-    bool parsed = false;
-    const double number = value.isString() ? value.toString().trimmed().toDouble(&parsed) : 0.0;
-    if (!parsed && !(value.isUndefined() || value.isNull())) {
-        wrongKind(key);
-    }
-    return parsed && std::isfinite(number) ? number : 0.0;
+    return value.isUndefined() || value.isNull() ? 0 : fenOf(key, value, label);
 }
 
-std::optional<double> JsonBody::optionalNumber(const QString &key) {
+std::optional<qint64> JsonBody::optionalMoney(const QString &key, const QString &label) {
     const QJsonValue value = object_.value(key);
     if (value.isUndefined() || value.isNull()) {
         return std::nullopt;
     }
+    return fenOf(key, value, label);
+}
+
+qint64 JsonBody::fenOf(const QString &key, const QJsonValue &value, const QString &label) {
     if (!value.isDouble()) {
-        wrongKind(key);
-        return std::nullopt;
+        refuse(key, label + QStringLiteral("应为数字"));
+        return 0;
     }
-    return value.toDouble();
+    const double yuan = value.toDouble();
+    // The bounds come first: a fen count of an unbounded amount would not fit in 64 bits.
+    if (!(yuan >= 0.01 && yuan <= largestYuan)) {
+        refuse(key, label + QStringLiteral("应在 0.01 元到 10 亿元之间"));
+        return 0;
+    }
+    const qint64 fen = CaseMoney::fen(yuan);
+    if (std::abs(yuan * 100.0 - double(fen)) > 1e-6) {
+        refuse(key, label + QStringLiteral("最多两位小数"));
+        return 0;
+    }
+    return fen;
+}
+
+std::optional<double> JsonBody::optionalNumber(const QString &key) {
+    const QJsonValue value = present(key, &QJsonValue::isDouble);
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
 }
 
 bool JsonBody::boolean(const QString &key) {
@@ -144,6 +170,11 @@ bool JsonBody::boolean(const QString &key) {
         wrongKind(key);
     }
     return value.toBool();
+}
+
+std::optional<bool> JsonBody::optionalBoolean(const QString &key) {
+    const QJsonValue value = present(key, &QJsonValue::isBool);
+    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
 }
 
 JsonBody JsonBody::child(const QString &key) {

@@ -17,16 +17,37 @@ qsizetype skipBlanks(const QByteArray &text, qsizetype at) {
 }
 
 // A quoted-string starting at `at` (on the opening quote); `at` ends after the closing quote.
+// Browsers write a backslash as it is (a Windows path keeps its separators) and a quote as %22;
+// older clients escape a quote as \". So a backslash escapes only a quote that does not close the
+// string, one after which another quote still follows.
 QByteArray readQuoted(const QByteArray &text, qsizetype &at) {
     QByteArray value;
     for (++at; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\' && at + 1 < text.size()) {
+        const bool escapedQuote =
+            text[at] == '\\' && at + 1 < text.size() && text[at + 1] == '"' && text.indexOf('"', at + 2) >= 0;
+        if (escapedQuote) {
             ++at;
         }
         value += text[at];
     }
     ++at;
     return value;
+}
+
+// The escapes browsers write inside a quoted name: %22, %0D and %0A (any letter case).
+QByteArray unescapeFormName(const QByteArray &value) {
+    QByteArray name;
+    name.reserve(value.size());
+    for (qsizetype at = 0; at < value.size(); ++at) {
+        const QByteArray code = value.mid(at + 1, 2).toUpper();
+        if (value[at] == '%' && (code == "22" || code == "0D" || code == "0A")) {
+            name += char(code.toInt(nullptr, 16));
+            at += 2;
+        } else {
+            name += value[at];
+        }
+    }
+    return name;
 }
 
 QByteArray readToken(const QByteArray &text, qsizetype &at) {
@@ -146,7 +167,8 @@ std::optional<MultipartPart> MultipartParser::partOf(const QByteArray &headers, 
     return named ? std::optional<MultipartPart>(part) : std::nullopt;
 }
 
-// `form-data; name="…"; filename="…"; filename*=UTF-8''…`: the encoded file name wins when present.
+// `form-data; name="…"; filename="…"` as browsers write it (UTF-8, quotes and line ends as %22, %0D,
+// %0A); an extended `filename*=UTF-8''…` from other clients wins when present.
 bool MultipartParser::readDisposition(const QByteArray &value, MultipartPart &part) {
     if (!value.toLower().startsWith("form-data")) {
         return false;
@@ -155,10 +177,10 @@ bool MultipartParser::readDisposition(const QByteArray &value, MultipartPart &pa
     QString extendedFileName;
     for (const auto &[name, parameterValue] : parametersOf(value)) {
         if (name == "name") {
-            part.name = parameterValue;
+            part.name = unescapeFormName(parameterValue);
             named = !parameterValue.isEmpty();
         } else if (name == "filename") {
-            part.fileName = QString::fromUtf8(parameterValue);
+            part.fileName = QString::fromUtf8(unescapeFormName(parameterValue));
         } else if (name == "filename*") {
             extendedFileName = decodeExtendedValue(parameterValue);
         }

@@ -3,7 +3,6 @@
 #include "case_workflow.h"
 #include "dev_router.h"
 #include "json_body.h"
-#include "storage/case_money.h"
 #include "storage/dev_stores.h"
 
 #include <cmath>
@@ -14,7 +13,6 @@ namespace CaseDevRoutes {
 namespace {
 
 constexpr int mostCases = 100;
-constexpr double largestAmount = 1e9;  // yuan
 
 // The groups by the names the body uses, in the order of their codes.
 const QStringList groupNames{QStringLiteral("pending"), QStringLiteral("doing"), QStringLiteral("completed"),
@@ -26,20 +24,6 @@ void readCount(JsonBody &body, CaseWorkflow::NewCases &cases) {
         body.refuse(QStringLiteral("count"), QStringLiteral("count 应为 1 到 100 的整数"));
     }
     cases.count = count && body.isValid() ? int(*count) : 1;
-}
-
-void readAmount(JsonBody &body, CaseWorkflow::NewCases &cases) {
-    const std::optional<double> amount = body.optionalNumber(QStringLiteral("delegationAmount"));
-    if (!amount) {
-        return;
-    }
-    const qint64 fen = CaseMoney::fen(*amount);
-    if (!(*amount > 0 && *amount <= largestAmount)) {
-        body.refuse(QStringLiteral("delegationAmount"), QStringLiteral("调解金额应大于 0 且不超过 10 亿元"));
-    } else if (std::abs(*amount * 100.0 - double(fen)) > 1e-6) {
-        body.refuse(QStringLiteral("delegationAmount"), QStringLiteral("调解金额最多两位小数"));
-    }
-    cases.delegationFen = fen;
 }
 
 // {"companyId", "status", "mediatorId", "count", "delegationAmount"}
@@ -56,7 +40,8 @@ std::optional<CaseWorkflow::NewCases> newCasesOf(JsonBody &body) {
         cases.mediatorId = mediatorId;
     }
     readCount(body, cases);
-    readAmount(body, cases);
+    cases.delegationFen =
+        body.optionalMoney(QStringLiteral("delegationAmount"), QStringLiteral("调解金额")).value_or(0);
     return body.isValid() ? std::optional(cases) : std::nullopt;
 }
 

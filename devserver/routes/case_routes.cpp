@@ -1,10 +1,10 @@
 #include "routes/case_routes.h"
 
-#include "case_caller.h"
 #include "case_workflow.h"
+#include "dev_caller.h"
 #include "dev_router.h"
 #include "json_body.h"
-#include "paging.h"
+#include "paged_search.h"
 #include "routes/case_json.h"
 #include "storage/dev_stores.h"
 
@@ -18,19 +18,11 @@ constexpr qsizetype longestRemark = 500;
 
 const QStringList listCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
-CaseCaller callerOf(const DevRequest &request, const DevStores &stores) {
-    return CaseCaller::of(request.userId, stores.organizations, stores.sessions);
-}
-
-QString lastSegment(const DevRequest &request) { return request.path.section(QLatin1Char('/'), -1); }
-
 // A case list: the group's cases of the organization, where staff see only their own cases in
 // mediation.
 DevResponse caseList(const DevRequest &request, DevStores &stores, bool reclaimedList) {
-    JsonBody body = JsonBody::of(request);
-    body.optionalNumber(QStringLiteral("pageNumber"));
-    body.optionalNumber(QStringLiteral("pageSize"));
-    JsonBody search = body.child(QStringLiteral("searchExample"));
+    PagedSearch paged = PagedSearch::of(request, Paging::maxPageSize);
+    JsonBody &search = paged.search;
     CaseStore::Query query;
     query.companyId = search.text(QStringLiteral("lawyerCoId"));
     const QString status = reclaimedList ? QStringLiteral("3") : search.text(QStringLiteral("status"));
@@ -44,19 +36,17 @@ DevResponse caseList(const DevRequest &request, DevStores &stores, bool reclaime
         query.county = search.optionalText(QStringLiteral("areaNameStr"));
     }
     search.optionalText(QStringLiteral("role"));
-    body.adopt(search);
-    if (!body.isValid()) {
-        return body.badRequest();
+    if (!search.isValid()) {
+        return search.badRequest();
     }
-    const CaseCaller caller = callerOf(request, stores);
+    const DevCaller caller = DevCaller::of(request, stores);
     if (!caller.isMember(query.companyId)) {
         return CaseWorkflow::notMember();
     }
-    if (query.group == CaseStore::doing && !caller.isAdministrator(query.companyId)) {
-        query.mediatorId = caller.userId();
+    if (query.group == CaseStore::doing) {
+        query.mediatorId = caller.ownWorkOnly(query.companyId);
     }
-    const Paging paging = Paging::fromBody(body.object(), Paging::maxPageSize);
-    const QJsonArray content = CaseJson::casesOf(stores.cases.list(query, paging), stores.cases, request.origin);
+    const QJsonArray content = CaseJson::casesOf(stores.cases.list(query, paged.paging), stores.cases, request.origin);
     return DevResponse::ok(Paging::page(content, stores.cases.count(query)));
 }
 
@@ -79,7 +69,7 @@ DevResponse take(const DevRequest &request, DevStores &stores, CaseWorkflow &wor
     if (!taking) {
         return body.badRequest();
     }
-    return workflow.take(callerOf(request, stores), {taking->recordId}, taking->companyId);
+    return workflow.take(DevCaller::of(request, stores), {taking->recordId}, taking->companyId);
 }
 
 // Every case of one request goes to the same organization.
@@ -100,7 +90,7 @@ DevResponse takeSeveral(const DevRequest &request, DevStores &stores, CaseWorkfl
         companyId = taking->companyId;
         recordIds.append(taking->recordId);
     }
-    return workflow.take(callerOf(request, stores), recordIds, companyId);
+    return workflow.take(DevCaller::of(request, stores), recordIds, companyId);
 }
 
 DevResponse giveBack(const DevRequest &request, DevStores &stores, CaseWorkflow &workflow) {
@@ -116,7 +106,7 @@ DevResponse giveBack(const DevRequest &request, DevStores &stores, CaseWorkflow 
         }
         caseIds.append(item.toString());
     }
-    return workflow.giveBack(callerOf(request, stores), caseIds);
+    return workflow.giveBack(DevCaller::of(request, stores), caseIds);
 }
 
 DevResponse handOn(const DevRequest &request, DevStores &stores, CaseWorkflow &workflow) {
@@ -127,12 +117,12 @@ DevResponse handOn(const DevRequest &request, DevStores &stores, CaseWorkflow &w
     if (!body.isValid()) {
         return body.badRequest();
     }
-    return workflow.handOn(callerOf(request, stores), caseIds, mediatorId);
+    return workflow.handOn(DevCaller::of(request, stores), caseIds, mediatorId);
 }
 
-DevResponse detail(const DevRequest &request, DevStores &stores) {
-    const std::optional<CaseStore::Row> row = stores.cases.byCaseId(lastSegment(request));
-    if (!row || !stores.cases.isVisibleTo(*row, callerOf(request, stores).companyIds())) {
+DevResponse detail(const DevRequest &request, DevStores &stores, const CaseWorkflow &workflow) {
+    const std::optional<CaseStore::Row> row = workflow.listedCase(DevCaller::of(request, stores), request.pathTail());
+    if (!row) {
         return CaseWorkflow::caseNotFound();
     }
     const QJsonArray debtors = stores.cases.debtorsOf({*row}).first();
@@ -153,20 +143,11 @@ DevResponse remark(const DevRequest &request, DevStores &stores, CaseWorkflow &w
     if (!body.isValid()) {
         return body.badRequest();
     }
-    return workflow.updateRemark(callerOf(request, stores), caseId, companyId, recordId, content);
+    return workflow.updateRemark(DevCaller::of(request, stores), caseId, companyId, recordId, content);
 }
 
-// The case of a read by case id when one of the caller's organizations sees it.
-std::optional<CaseStore::Row> visibleCase(const DevRequest &request, DevStores &stores) {
-    const std::optional<CaseStore::Row> row = stores.cases.byCaseId(lastSegment(request));
-    if (!row || !stores.cases.isVisibleTo(*row, callerOf(request, stores).companyIds())) {
-        return std::nullopt;
-    }
-    return row;
-}
-
-DevResponse payees(const DevRequest &request, DevStores &stores) {
-    const std::optional<CaseStore::Row> row = visibleCase(request, stores);
+DevResponse payees(const DevRequest &request, DevStores &stores, const CaseWorkflow &workflow) {
+    const std::optional<CaseStore::Row> row = workflow.listedCase(DevCaller::of(request, stores), request.pathTail());
     if (!row) {
         return CaseWorkflow::caseNotFound();
     }
@@ -174,14 +155,14 @@ DevResponse payees(const DevRequest &request, DevStores &stores) {
 }
 
 // The current agreement in short, or null.
-DevResponse agreementSummary(const DevRequest &request, DevStores &stores) {
+DevResponse agreementSummary(const DevRequest &request, DevStores &stores, const CaseWorkflow &workflow) {
     const QString companyId = request.param(QStringLiteral("lawyerCoId"));
     if (companyId.isEmpty()) {
         return JsonBody::badRequest(QStringLiteral("缺少参数：lawyerCoId"));
     }
-    const CaseCaller caller = callerOf(request, stores);
-    const std::optional<CaseStore::Row> row = stores.cases.byCaseId(lastSegment(request));
-    if (!caller.isMember(companyId) || !row || !stores.cases.isVisibleTo(*row, {companyId})) {
+    const std::optional<CaseStore::Row> row =
+        workflow.listedCase(DevCaller::of(request, stores), request.pathTail(), companyId);
+    if (!row) {
         return CaseWorkflow::caseNotFound();
     }
     const QJsonValue agreement = row->record.value(QStringLiteral("repaymentInfo"));
@@ -215,13 +196,13 @@ void install(DevRouter &router, DevStores &stores, std::shared_ptr<CaseWorkflow>
     router.add("POST", base + QStringLiteral("reassignment"), Access::signedIn,
                [&stores, workflow](const DevRequest &request) { return handOn(request, stores, *workflow); });
     router.add("GET", base + QStringLiteral("findByCaseId/"), Access::signedIn,
-               [&stores](const DevRequest &request) { return detail(request, stores); });
+               [&stores, workflow](const DevRequest &request) { return detail(request, stores, *workflow); });
     router.add("POST", base + QStringLiteral("mediateContent"), Access::signedIn,
                [&stores, workflow](const DevRequest &request) { return remark(request, stores, *workflow); });
     router.add("GET", QStringLiteral("/order-service/project/findByCaseId/"), Access::signedIn,
-               [&stores](const DevRequest &request) { return payees(request, stores); });
+               [&stores, workflow](const DevRequest &request) { return payees(request, stores, *workflow); });
     router.add("GET", QStringLiteral("/order-service/repaymentInfo/findSimpleByCaseId/"), Access::signedIn,
-               [&stores](const DevRequest &request) { return agreementSummary(request, stores); });
+               [&stores, workflow](const DevRequest &request) { return agreementSummary(request, stores, *workflow); });
 }
 
 }  // namespace CaseRoutes

@@ -1,6 +1,6 @@
 #include "routes/contact_routes.h"
 
-#include "case_caller.h"
+#include "dev_caller.h"
 #include "dev_router.h"
 #include "json_body.h"
 #include "storage/dev_stores.h"
@@ -19,12 +19,8 @@ const QStringList sexes{QStringLiteral("男"), QStringLiteral("女")};
 DevResponse debtorNotFound() { return DevResponse::fail(QStringLiteral("债务人不存在"), 404); }
 DevResponse contactNotFound() { return DevResponse::fail(QStringLiteral("联系人不存在"), 404); }
 
-CaseCaller callerOf(const DevRequest &request, const DevStores &stores) {
-    return CaseCaller::of(request.userId, stores.organizations, stores.sessions);
-}
-
 bool seesDebtor(const DevRequest &request, const DevStores &stores, const QString &idCard) {
-    return stores.cases.isDebtorVisibleTo(idCard, callerOf(request, stores).companyIds());
+    return stores.cases.isDebtorVisibleTo(idCard, DevCaller::of(request, stores).companyIds());
 }
 
 // The debtor as the first entry of the list; it has no contact id.
@@ -41,7 +37,7 @@ QJsonObject selfEntry(const QJsonObject &debtor) {
 }
 
 DevResponse contactList(const DevRequest &request, DevStores &stores) {
-    const QString idCard = request.path.section(QLatin1Char('/'), -1);
+    const QString idCard = request.pathTail();
     const std::optional<QJsonObject> debtor = stores.cases.debtor(idCard);
     if (!debtor || !seesDebtor(request, stores, idCard)) {
         return debtorNotFound();
@@ -85,7 +81,7 @@ DevResponse save(const DevRequest &request, DevStores &stores) {
     if (!body.isValid()) {
         return body.badRequest();
     }
-    if (!callerOf(request, stores).isMember(value("createCoId"))) {
+    if (!DevCaller::of(request, stores).isMember(value("createCoId"))) {
         return DevResponse::fail(QStringLiteral("您不是该机构的成员"), 403);
     }
     if (!seesDebtor(request, stores, value("relatedIdCard"))) {
@@ -127,7 +123,7 @@ DevResponse saveSelf(const DevRequest &request, DevStores &stores) {
 }
 
 DevResponse remove(const DevRequest &request, DevStores &stores) {
-    const QString id = request.path.section(QLatin1Char('/'), -1);
+    const QString id = request.pathTail();
     const std::optional<QJsonObject> contact = stores.contacts.byId(id);
     if (!contact || !seesDebtor(request, stores, contact->value(QStringLiteral("relatedIdCard")).toString())) {
         return contactNotFound();

@@ -1,7 +1,7 @@
 #include "routes/home_routes.h"
 
-#include "case_caller.h"
 #include "case_workflow.h"
+#include "dev_caller.h"
 #include "dev_router.h"
 #include "paging.h"
 #include "storage/case_money.h"
@@ -69,8 +69,8 @@ Sums sumsOf(const CaseStore &cases, const CaseStore::Query &query) {
 // cases received add the ones still waiting to be taken. The amounts are those of the cases in
 // mediation and completed; this month's subsidy is what the cases still in mediation earned so far.
 DevResponse figures(const DevRequest &request, DevStores &stores) {
-    const QString companyId = request.path.section(QLatin1Char('/'), -1);
-    const CaseCaller caller = CaseCaller::of(request.userId, stores.organizations, stores.sessions);
+    const QString companyId = request.pathTail();
+    const DevCaller caller = DevCaller::of(request, stores);
     if (companyId.isEmpty() || !caller.isMember(companyId)) {
         return CaseWorkflow::notMember();
     }
@@ -83,7 +83,7 @@ DevResponse figures(const DevRequest &request, DevStores &stores) {
     const qint64 pending = countOf(CaseStore::pending);
     const qint64 completed = countOf(CaseStore::completed);
     const qint64 reclaimed = countOf(CaseStore::reclaimed);
-    query.mediatorId = caller.isAdministrator(companyId) ? QString() : caller.userId();
+    query.mediatorId = caller.ownWorkOnly(companyId);
     const qint64 doing = countOf(CaseStore::doing);
     const Sums doingSums = sumsOf(stores.cases, query);
     query.mediatorId.clear();

@@ -1,11 +1,12 @@
 #include "routes/mediate_routes.h"
 
-#include "case_caller.h"
 #include "case_workflow.h"
+#include "dev_caller.h"
 #include "dev_router.h"
 #include "json_body.h"
-#include "paging.h"
+#include "paged_search.h"
 #include "routes/case_json.h"
+#include "storage/case_money.h"
 #include "storage/dev_stores.h"
 
 #include <QDate>
@@ -19,27 +20,35 @@ namespace {
 constexpr qint64 agreementType = 1;
 constexpr qint64 repaymentType = 2;
 constexpr qint64 mostInstalments = 100;
+constexpr qsizetype longestAccount = 40;
 
 const QStringList reviewCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 const QStringList paymentModes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                QStringLiteral("5")};
 
-CaseCaller callerOf(const DevRequest &request, const DevStores &stores) {
-    return CaseCaller::of(request.userId, stores.organizations, stores.sessions);
+QJsonValue textOrNull(const std::optional<QString> &text) { return text ? QJsonValue(*text) : QJsonValue(); }
+
+// A date "yyyy-MM-dd".
+QString dateOf(JsonBody &dto, const QString &key) {
+    const QString text = dto.text(key);
+    if (!QDate::fromString(text, Qt::ISODate).isValid()) {
+        dto.refuse(key);
+    }
+    return text;
 }
 
-QString lastSegment(const DevRequest &request) { return request.path.section(QLatin1Char('/'), -1); }
-
-bool isDate(const QString &text) { return QDate::fromString(text, Qt::ISODate).isValid(); }
+// The payee of an update, which both kinds name.
+QJsonObject payeeOf(JsonBody &dto) {
+    return QJsonObject{
+        {QStringLiteral("repaymentCompanyId"), textOrNull(dto.nullableText(QStringLiteral("repaymentCompanyId")))},
+        {QStringLiteral("repaymentCompanyName"), dto.text(QStringLiteral("repaymentCompanyName"))},
+        {QStringLiteral("repaymentChannel"), textOrNull(dto.nullableText(QStringLiteral("repaymentChannel")))}};
+}
 
 // The agreement of an agreement update: amount, deadline, instalments and payee.
-void readAgreement(JsonBody &dto) {
-    if (dto.number(QStringLiteral("agreedRepaymentAmount")) <= 0.0) {
-        dto.refuse(QStringLiteral("agreedRepaymentAmount"), QStringLiteral("协议结清额必须大于 0"));
-    }
-    if (!isDate(dto.text(QStringLiteral("agreedRepaymentDate")))) {
-        dto.refuse(QStringLiteral("agreedRepaymentDate"));
-    }
+QJsonObject readAgreement(JsonBody &dto, qint64 *amountFen) {
+    *amountFen = dto.money(QStringLiteral("agreedRepaymentAmount"), QStringLiteral("协议结清额"));
+    const QString deadline = dateOf(dto, QStringLiteral("agreedRepaymentDate"));
     const qint64 instalments = dto.integer(QStringLiteral("instalmentCount"));
     if (instalments < 1 || instalments > mostInstalments) {
         dto.refuse(QStringLiteral("instalmentCount"));
@@ -52,38 +61,53 @@ void readAgreement(JsonBody &dto) {
     if (mode != QLatin1String("1") && mode != QLatin1String("2")) {
         dto.refuse(QStringLiteral("repaymentMode"));
     }
-    dto.text(QStringLiteral("repaymentCompanyName"));
+    QJsonObject agreement = payeeOf(dto);
+    agreement.insert(QStringLiteral("agreedRepaymentAmount"), CaseMoney::yuan(*amountFen));
+    agreement.insert(QStringLiteral("agreedRepaymentDate"), deadline);
+    agreement.insert(QStringLiteral("instalmentCount"), instalments);
+    agreement.insert(QStringLiteral("instalmentDate"), day);
+    agreement.insert(QStringLiteral("repaymentMode"), mode);
+    return agreement;
 }
 
 // A repayment update: amount, date, how it was paid, payee.
-void readRepayment(JsonBody &dto) {
-    if (dto.number(QStringLiteral("repaymentAmount")) <= 0.0) {
-        dto.refuse(QStringLiteral("repaymentAmount"), QStringLiteral("还款金额必须大于 0"));
-    }
-    if (!isDate(dto.text(QStringLiteral("repaymentDate")))) {
-        dto.refuse(QStringLiteral("repaymentDate"));
-    }
-    if (!paymentModes.contains(dto.text(QStringLiteral("paymentMode")))) {
+QJsonObject readRepayment(JsonBody &dto, qint64 *amountFen) {
+    *amountFen = dto.money(QStringLiteral("repaymentAmount"), QStringLiteral("还款金额"));
+    const QString date = dateOf(dto, QStringLiteral("repaymentDate"));
+    const QString mode = dto.text(QStringLiteral("paymentMode"));
+    if (!paymentModes.contains(mode)) {
         dto.refuse(QStringLiteral("paymentMode"));
     }
-    dto.nullableText(QStringLiteral("paymentBankCardNo"));
-    dto.text(QStringLiteral("repaymentCompanyName"));
+    const std::optional<QString> account = dto.nullableText(QStringLiteral("paymentBankCardNo"));
+    if (account && account->size() > longestAccount) {
+        dto.refuse(QStringLiteral("paymentBankCardNo"));
+    }
+    QJsonObject repayment = payeeOf(dto);
+    repayment.insert(QStringLiteral("repaymentAmount"), CaseMoney::yuan(*amountFen));
+    repayment.insert(QStringLiteral("repaymentDate"), date);
+    repayment.insert(QStringLiteral("paymentMode"), mode);
+    repayment.insert(QStringLiteral("paymentBankCardNo"), textOrNull(account));
+    return repayment;
 }
 
-// Proof files name a stored file each.
-void readAnnexes(JsonBody &body, const QJsonArray &annexes, bool required) {
-    for (const QJsonValue &annex : annexes) {
+// Proof files name a stored file each; what else the client writes about them is the file store's.
+QStringList fileIdsOf(JsonBody &body, bool required) {
+    QStringList fileIds;
+    for (const QJsonValue &annex : body.array(QStringLiteral("proveAnnexList"))) {
         JsonBody file(annex.toObject(), QStringLiteral("proveAnnexList"));
         if (!annex.isObject()) {
             body.refuse(QStringLiteral("proveAnnexList"), QStringLiteral("参数格式不正确：proveAnnexList"));
         }
-        file.text(QStringLiteral("fileId"));
-        file.nullableText(QStringLiteral("fileName"));
+        const QString fileId = file.text(QStringLiteral("fileId"));
         body.adopt(file);
+        if (!fileIds.contains(fileId)) {
+            fileIds.append(fileId);
+        }
     }
-    if (required && annexes.isEmpty()) {
+    if (required && body.isValid() && fileIds.isEmpty()) {
         body.refuse(QStringLiteral("proveAnnexList"), QStringLiteral("请上传还款凭证"));
     }
+    return fileIds;
 }
 
 DevResponse submit(const DevRequest &request, DevStores &stores, CaseWorkflow &workflow) {
@@ -100,32 +124,25 @@ DevResponse submit(const DevRequest &request, DevStores &stores, CaseWorkflow &w
         body.refuse(QStringLiteral("submitType"));
     }
     JsonBody dto = body.child(QStringLiteral("repaymentInfoDto"));
-    if (body.isValid() && type == agreementType) {
-        readAgreement(dto);
-    } else if (body.isValid()) {
-        readRepayment(dto);
+    if (body.isValid()) {
+        update.repayment =
+            type == agreementType ? readAgreement(dto, &update.amountFen) : readRepayment(dto, &update.amountFen);
     }
     body.adopt(dto);
-    update.annexes = body.array(QStringLiteral("proveAnnexList"));
     if (body.isValid()) {
-        readAnnexes(body, update.annexes, type == repaymentType);
+        update.fileIds = fileIdsOf(body, type == repaymentType);
     }
     if (!body.isValid()) {
         return body.badRequest();
     }
     update.stage = type == agreementType ? QStringLiteral("381") : QStringLiteral("383");
-    update.repayment = dto.object();
-    return workflow.submit(callerOf(request, stores), update);
+    return workflow.submit(DevCaller::of(request, stores), update);
 }
 
+// The update is the one of the path; the case and stage, when named, must be its own.
 DevResponse cancel(const DevRequest &request, DevStores &stores, CaseWorkflow &workflow) {
-    const QString caseId = request.param(QStringLiteral("caseId"));
-    const QString stage = request.param(QStringLiteral("caseStage"));
-    if (caseId.isEmpty() || stage.isEmpty()) {
-        return JsonBody::badRequest(QStringLiteral("缺少参数：") +
-                                    (caseId.isEmpty() ? QStringLiteral("caseId") : QStringLiteral("caseStage")));
-    }
-    return workflow.cancel(callerOf(request, stores), lastSegment(request), caseId, stage);
+    return workflow.cancel(DevCaller::of(request, stores), request.pathTail(), request.param(QStringLiteral("caseId")),
+                           request.param(QStringLiteral("caseStage")));
 }
 
 // The updates of a case within the organization, newest first.
@@ -134,11 +151,11 @@ DevResponse history(const DevRequest &request, DevStores &stores, const CaseWork
     if (companyId.isEmpty()) {
         return JsonBody::badRequest(QStringLiteral("缺少参数：lawyerCoId"));
     }
-    if (!callerOf(request, stores).isMember(companyId) || !workflow.caseOfCompany(lastSegment(request), companyId)) {
+    if (!workflow.listedCase(DevCaller::of(request, stores), request.pathTail(), companyId)) {
         return CaseWorkflow::caseNotFound();
     }
     QJsonArray reviews;
-    for (const CaseReviewStore::Row &row : stores.caseReviews.ofCase(lastSegment(request))) {
+    for (const CaseReviewStore::Row &row : stores.caseReviews.ofCase(request.pathTail())) {
         if (row.companyId == companyId) {
             reviews.append(CaseJson::reviewOf(row, request.origin));
         }
@@ -146,41 +163,30 @@ DevResponse history(const DevRequest &request, DevStores &stores, const CaseWork
     return DevResponse::ok(reviews);
 }
 
-DevResponse review(const DevRequest &request, DevStores &stores) {
-    const std::optional<CaseReviewStore::Row> row = stores.caseReviews.byId(lastSegment(request));
-    if (!row || !callerOf(request, stores).isMember(row->companyId)) {
-        return CaseWorkflow::reviewNotFound();
-    }
-    return DevResponse::ok(CaseJson::reviewOf(*row, request.origin));
+DevResponse review(const DevRequest &request, DevStores &stores, const CaseWorkflow &workflow) {
+    const std::optional<CaseReviewStore::Row> row =
+        workflow.listedReview(DevCaller::of(request, stores), request.pathTail());
+    return row ? DevResponse::ok(CaseJson::reviewOf(*row, request.origin)) : CaseWorkflow::reviewNotFound();
 }
 
 // The organization's updates; staff see their own.
 DevResponse reviewList(const DevRequest &request, DevStores &stores) {
-    JsonBody body = JsonBody::of(request);
-    body.optionalNumber(QStringLiteral("pageNumber"));
-    body.optionalNumber(QStringLiteral("pageSize"));
-    JsonBody search = body.child(QStringLiteral("searchExample"));
+    PagedSearch paged = PagedSearch::of(request);
+    JsonBody &search = paged.search;
     CaseReviewStore::Query query;
     query.companyId = search.text(QStringLiteral("lawyerCoId"));
-    query.status = search.optionalText(QStringLiteral("reviewStatus"));
-    if (!query.status.isEmpty() && !reviewCodes.contains(query.status)) {
-        search.refuse(QStringLiteral("reviewStatus"));
-    }
+    query.status = search.optionalCode(QStringLiteral("reviewStatus"), reviewCodes);
     query.debtorName = search.optionalText(QStringLiteral("debtorName"));
-    body.adopt(search);
-    if (!body.isValid()) {
-        return body.badRequest();
+    if (!search.isValid()) {
+        return search.badRequest();
     }
-    const CaseCaller caller = callerOf(request, stores);
+    const DevCaller caller = DevCaller::of(request, stores);
     if (!caller.isMember(query.companyId)) {
         return CaseWorkflow::notMember();
     }
-    if (!caller.isAdministrator(query.companyId)) {
-        query.submitterId = caller.userId();
-    }
-    const Paging paging = Paging::fromBody(body.object());
+    query.submitterId = caller.ownWorkOnly(query.companyId);
     QJsonArray content;
-    for (const CaseReviewStore::Row &row : stores.caseReviews.list(query, paging)) {
+    for (const CaseReviewStore::Row &row : stores.caseReviews.list(query, paged.paging)) {
         content.append(CaseJson::reviewItemOf(row));
     }
     return DevResponse::ok(Paging::page(content, stores.caseReviews.count(query)));
@@ -193,13 +199,12 @@ DevResponse reviewCounts(const DevRequest &request, DevStores &stores) {
     if (!body.isValid()) {
         return body.badRequest();
     }
-    const CaseCaller caller = callerOf(request, stores);
+    const DevCaller caller = DevCaller::of(request, stores);
     if (!caller.isMember(companyId)) {
         return CaseWorkflow::notMember();
     }
-    const QString submitterId = caller.isAdministrator(companyId) ? QString() : caller.userId();
     QJsonObject counts;
-    const QMap<QString, qint64> byStatus = stores.caseReviews.countsByStatus(companyId, submitterId);
+    const QMap<QString, qint64> byStatus = stores.caseReviews.countsByStatus(companyId, caller.ownWorkOnly(companyId));
     for (auto it = byStatus.begin(); it != byStatus.end(); ++it) {
         counts.insert(it.key(), it.value());
     }
@@ -218,7 +223,7 @@ void install(DevRouter &router, DevStores &stores, std::shared_ptr<CaseWorkflow>
     router.add("GET", base + QStringLiteral("findRecordByCaseId/"), Access::signedIn,
                [&stores, workflow](const DevRequest &request) { return history(request, stores, *workflow); });
     router.add("GET", QStringLiteral("/order-service/caseReviewRecord/findById/"), Access::signedIn,
-               [&stores](const DevRequest &request) { return review(request, stores); });
+               [&stores, workflow](const DevRequest &request) { return review(request, stores, *workflow); });
     router.add("POST", base + QStringLiteral("review/findPage"), Access::signedIn,
                [&stores](const DevRequest &request) { return reviewList(request, stores); });
     router.add("POST", base + QStringLiteral("findReviewCondition"), Access::signedIn,

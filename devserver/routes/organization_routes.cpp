@@ -1,8 +1,8 @@
 #include "routes/organization_routes.h"
 
+#include "dev_caller.h"
 #include "dev_router.h"
-#include "storage/organization_store.h"
-#include "storage/session_store.h"
+#include "storage/dev_stores.h"
 
 #include <QJsonArray>
 
@@ -11,11 +11,10 @@ namespace OrganizationRoutes {
 namespace {
 
 // The members' profiles with their role in the company.
-QJsonArray membersWithProfiles(const OrganizationStore &organizations, const SessionStore &sessions,
-                               const QString &companyId) {
+QJsonArray membersWithProfiles(const DevStores &stores, const QString &companyId) {
     QJsonArray members;
-    for (const OrganizationStore::Member &member : organizations.membersOf(companyId)) {
-        if (auto profile = sessions.userById(member.userId)) {
+    for (const OrganizationStore::Member &member : stores.organizations.membersOf(companyId)) {
+        if (auto profile = stores.sessions.userById(member.userId)) {
             profile->insert(QStringLiteral("role"), member.role);
             members.append(*profile);
         }
@@ -25,19 +24,19 @@ QJsonArray membersWithProfiles(const OrganizationStore &organizations, const Ses
 
 }  // namespace
 
-void install(DevRouter &router, OrganizationStore &organizations, SessionStore &sessions) {
+void install(DevRouter &router, DevStores &stores) {
     using Access = DevRouter::Access;
     router.add("GET", QStringLiteral("/user-service/companyI/getLoginUserFirmAndMediationOrg"), Access::signedIn,
-               [&organizations](const DevRequest &request) {
-                   return DevResponse::ok(organizations.companiesOf(request.userId));
+               [&stores](const DevRequest &request) {
+                   return DevResponse::ok(stores.organizations.companiesOf(request.userId));
                });
     router.add("GET", QStringLiteral("/user-service/employeeI/findByCompanyId/"), Access::signedIn,
-               [&organizations, &sessions](const DevRequest &request) {
-                   const QString companyId = request.path.section(QLatin1Char('/'), -1);
-                   if (!organizations.isMember(companyId, request.userId)) {
+               [&stores](const DevRequest &request) {
+                   const QString companyId = request.pathTail();
+                   if (!DevCaller::of(request, stores).isMember(companyId)) {
                        return DevResponse::fail(QStringLiteral("您不是该机构的成员"));
                    }
-                   return DevResponse::ok(membersWithProfiles(organizations, sessions, companyId));
+                   return DevResponse::ok(membersWithProfiles(stores, companyId));
                });
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 class DevRouter;
-class OrganizationStore;
-class SessionStore;
+class DevStores;
 
 // "/user-service" for organizations: the signed-in user's companies and their members.
 namespace OrganizationRoutes {
-void install(DevRouter &router, OrganizationStore &organizations, SessionStore &sessions);
+void install(DevRouter &router, DevStores &stores);
 }

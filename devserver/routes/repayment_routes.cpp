@@ -1,10 +1,10 @@
 #include "routes/repayment_routes.h"
 
-#include "case_caller.h"
 #include "case_workflow.h"
+#include "dev_caller.h"
 #include "dev_router.h"
 #include "json_body.h"
-#include "paging.h"
+#include "paged_search.h"
 #include "routes/case_json.h"
 #include "storage/dev_stores.h"
 
@@ -14,33 +14,36 @@ namespace {
 
 const QStringList repaymentCodes{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
-CaseCaller callerOf(const DevRequest &request, const DevStores &stores) {
-    return CaseCaller::of(request.userId, stores.organizations, stores.sessions);
+// The conditions of the list and of its counts: {"lawyerCoId", "likeStr", "businessType"}.
+CaseStore::RepaymentQuery queryOf(JsonBody &conditions) {
+    CaseStore::RepaymentQuery query;
+    query.companyId = conditions.text(QStringLiteral("lawyerCoId"));
+    query.debtorName = conditions.optionalText(QStringLiteral("likeStr"));
+    conditions.optionalText(QStringLiteral("businessType"));
+    return query;
+}
+
+// The refusal of conditions that are not right or of an organization the caller does not belong to.
+std::optional<DevResponse> refusalOf(const JsonBody &conditions, const QString &companyId, const DevRequest &request,
+                                     const DevStores &stores) {
+    if (!conditions.isValid()) {
+        return conditions.badRequest();
+    }
+    if (!DevCaller::of(request, stores).isMember(companyId)) {
+        return CaseWorkflow::notMember();
+    }
+    return std::nullopt;
 }
 
 DevResponse repaymentList(const DevRequest &request, DevStores &stores) {
-    JsonBody body = JsonBody::of(request);
-    body.optionalNumber(QStringLiteral("pageNumber"));
-    body.optionalNumber(QStringLiteral("pageSize"));
-    JsonBody search = body.child(QStringLiteral("searchExample"));
-    CaseStore::RepaymentQuery query;
-    query.companyId = search.text(QStringLiteral("lawyerCoId"));
-    query.repaymentStatus = search.optionalText(QStringLiteral("process"));
-    if (!query.repaymentStatus.isEmpty() && !repaymentCodes.contains(query.repaymentStatus)) {
-        search.refuse(QStringLiteral("process"));
+    PagedSearch paged = PagedSearch::of(request);
+    CaseStore::RepaymentQuery query = queryOf(paged.search);
+    query.repaymentStatus = paged.search.optionalCode(QStringLiteral("process"), repaymentCodes);
+    if (const std::optional<DevResponse> refusal = refusalOf(paged.search, query.companyId, request, stores)) {
+        return *refusal;
     }
-    query.debtorName = search.optionalText(QStringLiteral("likeStr"));
-    search.optionalText(QStringLiteral("businessType"));
-    body.adopt(search);
-    if (!body.isValid()) {
-        return body.badRequest();
-    }
-    if (!callerOf(request, stores).isMember(query.companyId)) {
-        return CaseWorkflow::notMember();
-    }
-    const Paging paging = Paging::fromBody(body.object());
     QJsonArray content;
-    for (const CaseStore::Row &row : stores.cases.repayments(query, paging)) {
+    for (const CaseStore::Row &row : stores.cases.repayments(query, paged.paging)) {
         content.append(CaseJson::agreementOf(row.record, request.origin));
     }
     return DevResponse::ok(Paging::page(content, stores.cases.countRepayments(query)));
@@ -49,15 +52,9 @@ DevResponse repaymentList(const DevRequest &request, DevStores &stores) {
 // How many agreements are in each repayment state, for the filter.
 DevResponse repaymentCounts(const DevRequest &request, DevStores &stores) {
     JsonBody body = JsonBody::of(request);
-    CaseStore::RepaymentQuery query;
-    query.companyId = body.text(QStringLiteral("lawyerCoId"));
-    query.debtorName = body.optionalText(QStringLiteral("likeStr"));
-    body.optionalText(QStringLiteral("businessType"));
-    if (!body.isValid()) {
-        return body.badRequest();
-    }
-    if (!callerOf(request, stores).isMember(query.companyId)) {
-        return CaseWorkflow::notMember();
+    CaseStore::RepaymentQuery query = queryOf(body);
+    if (const std::optional<DevResponse> refusal = refusalOf(body, query.companyId, request, stores)) {
+        return *refusal;
     }
     QJsonObject counts;
     for (const QString &code : repaymentCodes) {
@@ -68,8 +65,8 @@ DevResponse repaymentCounts(const DevRequest &request, DevStores &stores) {
 }
 
 DevResponse bill(const DevRequest &request, DevStores &stores) {
-    const std::optional<CaseStore::Row> row = stores.cases.byCaseId(request.path.section(QLatin1Char('/'), -1));
-    if (!row || !stores.cases.isVisibleTo(*row, callerOf(request, stores).companyIds())) {
+    const std::optional<CaseStore::Row> row = stores.cases.byCaseId(request.pathTail());
+    if (!row || !stores.cases.isVisibleTo(*row, DevCaller::of(request, stores).companyIds())) {
         return CaseWorkflow::caseNotFound();
     }
     return DevResponse::ok(CaseJson::agreementOf(row->record, request.origin));

@@ -157,7 +157,7 @@ QCoro::Task<> BenchmarkSwitch::tour() {
     if (!co_await visit(tabs, RootTab::cases)) {
         throw std::runtime_error("the area frame went away");
     }
-    QPointer<CasePage> cases = tabs->areaStack(RootTab::cases)->findChild<CasePage *>();
+    QPointer<CasePage> cases = tabs->tabStack(RootTab::cases)->findChild<CasePage *>();
     // The busiest groups first; the others only while the rows fall short of the target.
     const std::array<CaseStatus, 4> groups{CaseStatus::doing, CaseStatus::pending, CaseStatus::completed,
                                            CaseStatus::reclaimed};
@@ -191,7 +191,7 @@ QCoro::Task<bool> BenchmarkSwitch::visit(QPointer<TabPage> tabs, RootTab area) {
         co_return false;
     }
     tabs->changeSelectPage(rootTabIndex(area));
-    co_await paintOf(tabs->areaStack(area));
+    co_await paintOf(tabs->tabStack(area));
     co_await settle();
     co_return bool(tabs);
 }

@@ -22,6 +22,10 @@ int main(int argc, char *argv[]) {
     // memory that one of them frees serve the others, instead of staying resident in an arena per
     // thread (about 4 MB less resident memory once every area has been visited).
     mallopt(M_ARENA_MAX, 1);
+    // Blocks of a megabyte or more (pictures, drawn PDF pages, large bodies) come from the system and
+    // go back to it when freed. Left to itself glibc raises this threshold after such a block is freed,
+    // and the next ones of that size then stay resident in the heap once freed.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chenglan"));

@@ -46,7 +46,7 @@ T await(QCoro::Task<T> task) {
 void await(QCoro::Task<> task) { TestAwait::waitFor(std::move(task)); }
 
 // The message of the refusal an operation ends with: the envelope's "msg" when the server said no,
-// a description of any other failure, "" when it succeeded.
+// a description of any other failure (an answer that does not decode too), "" when it succeeded.
 template <typename Task>
 QString refusalOf(Task task) {
     try {
@@ -54,6 +54,8 @@ QString refusalOf(Task task) {
     } catch (const HttpError &error) {
         const std::optional<NotSuccessException> &refusal = error.notSuccessException();
         return refusal && refusal->message() ? *refusal->message() : QStringLiteral("<%1>").arg(error.toString());
+    } catch (const std::exception &error) {  // an answer that does not decode
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(error.what()));
     }
     return QString();
 }
@@ -462,14 +464,18 @@ private Q_SLOTS:
     }
 
     // An update under review is withdrawn: its history shows it cancelled and a new one of its kind is accepted.
+    // The client leaves the stage out when it does not know it (`defaultStatus`).
     void cancellingAnUpdate_data() {
         QTest::addColumn<UpdateKind>("kind");
-        QTest::newRow("agreement") << UpdateKind::agreement;
-        QTest::newRow("repayment") << UpdateKind::repayment;
+        QTest::addColumn<bool>("namesStage");
+        QTest::newRow("agreement") << UpdateKind::agreement << true;
+        QTest::newRow("repayment") << UpdateKind::repayment << true;
+        QTest::newRow("agreement, stage not named") << UpdateKind::agreement << false;
     }
 
     void cancellingAnUpdate() {
         QFETCH(UpdateKind, kind);
+        QFETCH(bool, namesStage);
         const std::optional<ExternalMediationInfo> taken = takeCase();
         QVERIFY(taken);
         const QString caseId = text(taken->caseId);
@@ -487,7 +493,8 @@ private Q_SLOTS:
         QCOMPARE(refusalOf(mediate().externalMediateUpdate(updateOf(*taken, stage, second, receipt()))),
                  QStringLiteral("该案件已有同类更新正在审核中，请勿重复提交"));
 
-        await(mediate().externalMediateCancelReview(reviewId, caseId, stage));
+        const ExternalMediationStatus namedStage = namesStage ? stage : ExternalMediationStatus::defaultStatus;
+        QCOMPARE(refusalOf(mediate().externalMediateCancelReview(reviewId, caseId, namedStage)), QString());
         const QList<CaseReviewInfo> history = await(mediate().getExternalMediationUpdateHistories(caseId, committee));
         QVERIFY(!history.isEmpty());
         QCOMPARE(text(history.first().id), reviewId);
@@ -508,6 +515,42 @@ private Q_SLOTS:
         const CaseReviewInfo resubmitted = await(mediate().getCaseReviewDetail(again));
         QCOMPARE(resubmitted.reviewStatus, std::optional(CaseReviewStatus::underReview));
         QCOMPARE(resubmitted.caseStage, stage);
+    }
+
+    // Whatever a client writes beside the values the devserver reads (here of the wrong kinds), the
+    // history that shows the update and, once it is approved, the list of cases in mediation decode.
+    void badlyTypedExtrasAreNotKept() {
+        const std::optional<ExternalMediationInfo> taken = takeCase();
+        QVERIFY(taken);
+        const QString caseId = text(taken->caseId);
+        QJsonObject update =
+            QJsonDocument::fromJson(updateOf(*taken, ExternalMediationStatus::repaymentAgreement,
+                                             agreementOf(fen(taken->remainingMediationAmount) / 2, payeeOf(*taken)))
+                                        .toOrderedJson()
+                                        .toJson())
+                .object();
+        QJsonObject agreement = update.value(QStringLiteral("repaymentInfoDto")).toObject();
+        agreement.insert(QStringLiteral("creditorName"), 7);
+        agreement.insert(QStringLiteral("settleCertificateUrl"), 7);
+        update.insert(QStringLiteral("repaymentInfoDto"), agreement);
+        QJsonObject annex = receipt().first().toJson();
+        annex.insert(QStringLiteral("fileSuffix"), 7);
+        annex.insert(QStringLiteral("fileUrl"), 7);
+        update.insert(QStringLiteral("proveAnnexList"), QJsonArray{annex});
+        const DevServerProcess::Reply reply =
+            server().send("POST", QUrl(fixture_.baseUrl() + "/order-service/personMediate/submit"),
+                          QJsonDocument(update).toJson(QJsonDocument::Compact), {{"Authorization", token_}});
+        const QString reviewId = reply.envelope().value(QStringLiteral("data")).toString();
+        QVERIFY2(!reviewId.isEmpty(), reply.body.constData());
+
+        QCOMPARE(refusalOf(mediate().getExternalMediationUpdateHistories(caseId, committee)), QString());
+        QCOMPARE(refusalOf(mediate().getCaseReviewDetail(reviewId)), QString());
+        QVERIFY(decide(reviewId, true));
+        QCOMPARE(refusalOf(mediate().getExternalMediationList(1, searchOf(committee, CaseStatus::doing))), QString());
+        const std::optional<ExternalMediationInfo> listedCase = listed(CaseStatus::doing, *taken);
+        QVERIFY(listedCase);
+        QCOMPARE(listedCase->annexes.size(), 1);
+        QCOMPARE(text(listedCase->annexes.first().fileSuffix), QStringLiteral("png"));
     }
 
     // Staff see only their own cases in mediation; administrators see the organization's.

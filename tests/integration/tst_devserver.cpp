@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
@@ -183,6 +184,16 @@ private:
         const QJsonArray frames = server().stompFrames();
         return frames.isEmpty() ? QString() : frames.last()[QStringLiteral("headers")][QStringLiteral("id")].toString();
     }
+
+    // The version check as a Linux build of this version code asks it.
+    QJsonObject checkVersion(int versionCode) {
+        QUrl url = apiUrl(versionPath);
+        url.setQuery(QStringLiteral("versionCode=%1&projectType=3&projectCode=cn.chenglan.chenglan&optSystem=3")
+                         .arg(versionCode));
+        return server().send("GET", url).envelope().value(QStringLiteral("data")).toObject();
+    }
+
+    bool offersUpdate(int versionCode) { return checkVersion(versionCode).value(QStringLiteral("hasUpdate")).toBool(); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(fixture_.initTestCase()); }
@@ -376,6 +387,59 @@ private Q_SLOTS:
         const QJsonValue connectHeaders = frames[0][QStringLiteral("headers")];
         QCOMPARE(connectHeaders[QStringLiteral("Authorization")].toString(), QStringLiteral("***"));
         QCOMPARE(frames[2][QStringLiteral("headers")][QStringLiteral("id")].toString(), QStringLiteral("sub-0"));
+    }
+
+    // No version is announced until one is published; a published one is offered to older builds and
+    // downloads from the devserver itself, until it is withdrawn.
+    void versionAnnouncements() {
+        QVERIFY(!offersUpdate(1));
+        const QJsonObject published = server().publishVersion({{QStringLiteral("optSystem"), QStringLiteral("3")},
+                                                               {QStringLiteral("versionCode"), 7},
+                                                               {QStringLiteral("version"), QStringLiteral("1.2.0")},
+                                                               {QStringLiteral("content"), QStringLiteral("1. 更快")}});
+        QVERIFY(!published.isEmpty());
+        const QJsonObject offer = checkVersion(3);
+        QCOMPARE(offer.value(QStringLiteral("hasUpdate")).toBool(), true);
+        QCOMPARE(offer.value(QStringLiteral("version")).toString(), QStringLiteral("1.2.0"));
+        QCOMPARE(offer.value(QStringLiteral("content")).toString(), QStringLiteral("1. 更快"));
+        QCOMPARE(offer.value(QStringLiteral("isForce")).toBool(), false);
+        QVERIFY(!offersUpdate(7));
+        const QString path = offer.value(QStringLiteral("path")).toString();
+        QVERIFY2(path.startsWith(fixture_.baseUrl() + QLatin1Char('/')), qPrintable(path));
+        const DevServerProcess::Reply download = server().send("GET", QUrl(path));
+        QCOMPARE(download.status, 200);
+        QVERIFY(!download.body.isEmpty());
+        QVERIFY(download.header("Content-Disposition").startsWith("attachment"));
+
+        server().withdrawVersions();
+        QVERIFY(!offersUpdate(1));
+        QCOMPARE(server().send("GET", QUrl(path)).status, 404);
+    }
+
+    void publishingRefusesBadBodies_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not JSON") << QByteArray(R"({"optSystem":)");
+        QTest::newRow("no version code") << QByteArray(R"({"optSystem":"3","version":"1.2.0"})");
+        QTest::newRow("version code a text") << QByteArray(R"({"optSystem":"3","versionCode":"7","version":"1.2.0"})");
+        QTest::newRow("version code zero") << QByteArray(R"({"optSystem":"3","versionCode":0,"version":"1.2.0"})");
+        QTest::newRow("no version name") << QByteArray(R"({"optSystem":"3","versionCode":7})");
+        QTest::newRow("version name with a folder")
+            << QByteArray(R"({"optSystem":"3","versionCode":7,"version":"../1.2.0"})");
+        QTest::newRow("unknown system") << QByteArray(R"({"optSystem":"9","versionCode":7,"version":"1.2.0"})");
+        QTest::newRow("forced a text") << QByteArray(
+            R"({"optSystem":"3","versionCode":7,"version":"1.2.0","isForce":"yes"})");
+        QTest::newRow("address a number")
+            << QByteArray(R"({"optSystem":"3","versionCode":7,"version":"1.2.0","path":5})");
+    }
+
+    void publishingRefusesBadBodies() {
+        QFETCH(QByteArray, body);
+        const DevServerProcess::Reply reply = server().send("POST", apiUrl(QStringLiteral("/dev/versions")), body);
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(reply.envelope().value(QStringLiteral("code")).toInt(), 400);
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        QVERIFY2(han.match(messageOf(reply)).hasMatch(), reply.body.constData());
+        QVERIFY(!offersUpdate(1));
     }
 
     void requestsAreRecorded() {

@@ -192,6 +192,33 @@ private:
         return codeOf(answer) == 200 ? answer.value(key("data")).toString() : QString();
     }
 
+    QJsonObject submitAs(const QString &mobile, const QString &caseId, int submitType, const QJsonObject &update,
+                         const QJsonArray &annexes = {}) {
+        return post(submitPath, submitBody(caseId, submitType, update, annexes), mobile);
+    }
+
+    Reply sendSubmission(const QString &mobile, const QString &caseId, int submitType, const QJsonObject &update,
+                         const QJsonArray &annexes = {}) {
+        const QJsonObject body = submitBody(caseId, submitType, update, annexes);
+        return send("POST", submitPath, QJsonDocument(body).toJson(QJsonDocument::Compact), mobile);
+    }
+
+    // A fresh case of the committee in mediation, worked by the member, for 1,000 yuan; answers its case id.
+    QString freshCase(const QString &mediatorId = QStringLiteral("u1001")) {
+        const QJsonObject answer = dev(addPath, QJsonObject{{key("companyId"), committee},
+                                                            {key("status"), QStringLiteral("doing")},
+                                                            {key("mediatorId"), mediatorId},
+                                                            {key("delegationAmount"), 1000}});
+        return answer.value(key("data")).toArray().first().toObject().value(key("caseId")).toString();
+    }
+
+    // A refusal of a bad request: 400 with a Chinese message.
+    static void verifyRefused(const Reply &reply) {
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(codeOf(reply.envelope()), 400);
+        QVERIFY2(hasChinese(reply.envelope().value(key("msg")).toString()), reply.body.constData());
+    }
+
     bool decide(const QString &reviewId, bool approve, const QString &reason = QString()) {
         return codeOf(dev(decidePath,
                           QJsonObject{
@@ -470,6 +497,143 @@ private Q_SLOTS:
         QVERIFY(!submit(caseId, 1, agreementUpdate(100.0)).isEmpty());
     }
 
+    // Withdrawing names the update by its id; a case or stage the request names must be the update's, and
+    // the stage may be left out (the client does so for an update whose stage it does not know).
+    void withdrawingAnUpdate_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("code");
+        QTest::newRow("case and stage") << QStringLiteral("?caseId={caseId}&caseStage=381") << 200;
+        QTest::newRow("no stage") << QStringLiteral("?caseId={caseId}") << 200;
+        QTest::newRow("another stage") << QStringLiteral("?caseId={caseId}&caseStage=383") << 400;
+        QTest::newRow("another case") << QStringLiteral("?caseId=404&caseStage=381") << 400;
+    }
+
+    void withdrawingAnUpdate() {
+        QFETCH(QString, query);
+        QFETCH(int, code);
+        const QString caseId = freshCase();
+        const QString reviewId = submit(caseId, 1, agreementUpdate(100.0));
+        QVERIFY(!reviewId.isEmpty());
+        QCOMPARE(codeOf(call("PUT", cancelPath + reviewId + query.replace(QStringLiteral("{caseId}"), caseId))), code);
+        const QString status = dataObject(get(reviewPath + reviewId)).value(key("reviewStatus")).toString();
+        QCOMPARE(status, code == 200 ? QStringLiteral("3") : QStringLiteral("0"));
+    }
+
+    // Amounts are JSON numbers of whole fen within bounds; any other is refused before anything changes.
+    void refusesAmountsThatAreNotWholeFen_data() {
+        QTest::addColumn<int>("submitType");
+        QTest::addColumn<QJsonValue>("amount");
+        QTest::newRow("agreement: a text") << 1 << QJsonValue(QStringLiteral("500"));
+        QTest::newRow("agreement: below a fen") << 1 << QJsonValue(0.004);
+        QTest::newRow("agreement: thousandths") << 1 << QJsonValue(10.005);
+        QTest::newRow("agreement: beyond any amount") << 1 << QJsonValue(1e300);
+        QTest::newRow("agreement: zero") << 1 << QJsonValue(0);
+        QTest::newRow("repayment: a text") << 2 << QJsonValue(QStringLiteral("200"));
+        QTest::newRow("repayment: below a fen") << 2 << QJsonValue(0.001);
+        QTest::newRow("repayment: below zero") << 2 << QJsonValue(-5);
+    }
+
+    void refusesAmountsThatAreNotWholeFen() {
+        QFETCH(int, submitType);
+        QFETCH(QJsonValue, amount);
+        const QString caseId = freshCase();
+        QVERIFY(!caseId.isEmpty());
+        QJsonObject update = agreementUpdate(0.0);
+        if (submitType == 2) {
+            QVERIFY(decide(submit(caseId, 1, agreementUpdate(500.0)), true));
+            update = repaymentUpdate(0.0);
+        }
+        update.insert(key(submitType == 1 ? "agreedRepaymentAmount" : "repaymentAmount"), amount);
+        const QJsonObject before = snapshot(caseId);
+        verifyRefused(
+            sendSubmission(adminMobile, caseId, submitType, update, submitType == 2 ? receiptAnnexes() : QJsonArray()));
+        QCOMPARE(snapshot(caseId), before);
+    }
+
+    // Proof files are the stored files their ids name: what else the client writes about them is not kept,
+    // and neither is what the update carries beside the values that are read.
+    void proofFilesAreTheStoredOnes() {
+        const QString caseId = freshCase();
+        QJsonObject update = agreementUpdate(500.0);
+        update.insert(key("creditorName"), 7);
+        update.insert(key("settleCertificateUrl"), QJsonObject());
+        const QJsonArray annexes{QJsonObject{{key("fileId"), QStringLiteral("demo-mediation-notice")},
+                                             {key("fileName"), QStringLiteral("别的名字.exe")},
+                                             {key("fileSuffix"), 7},
+                                             {key("fileSize"), QStringLiteral("很大")},
+                                             {key("fileUrl"), QStringLiteral("http://elsewhere/notice")},
+                                             {key("subtype"), 9},
+                                             {key("type"), QStringLiteral("3")}}};
+        const QString reviewId = submit(caseId, 1, update, annexes);
+        QVERIFY(!reviewId.isEmpty());
+        const QJsonObject review = dataObject(get(reviewPath + reviewId));
+        const QJsonObject agreement = review.value(key("repaymentInfo")).toObject();
+        QCOMPARE(fen(agreement.value(key("agreedRepaymentAmount"))), qint64(50000));
+        for (const char *name : {"creditorName", "settleCertificateUrl"}) {
+            const QJsonValue value = agreement.value(key(name));
+            QVERIFY2(value.isUndefined() || value.isNull() || value.isString(), name);
+        }
+        const QJsonArray files = review.value(key("annexEntityList")).toArray();
+        QCOMPARE(files.size(), 1);
+        const QJsonObject file = files.first().toObject();
+        QCOMPARE(file.value(key("fileId")).toString(), QStringLiteral("demo-mediation-notice"));
+        QCOMPARE(file.value(key("fileName")).toString(), QStringLiteral("调解结果告知书.pdf"));
+        QCOMPARE(file.value(key("fileSuffix")).toString(), QStringLiteral("pdf"));
+        QVERIFY(file.value(key("fileSize")).isDouble() && file.value(key("fileSize")).toInteger() > 0);
+        QVERIFY(file.value(key("fileUrl")).toString().startsWith(fixture_.baseUrl()));
+        QCOMPARE(file.value(key("subtype")).toString(), QStringLiteral("301"));
+        QVERIFY(decide(reviewId, true));
+        QCOMPARE(detail(caseId).value(key("annexes")).toArray(), files);
+    }
+
+    // A proof file is one of the caller's uploads or one the case already has; any other id is refused.
+    void proofFilesAreTheCallersOrTheCases() {
+        const QString caseId = freshCase(QStringLiteral("u1004"));  // the staff member's case
+        const QString agreement =
+            submitAs(staffMobile, caseId, 1, agreementUpdate(500.0)).value(key("data")).toString();
+        QVERIFY(decide(agreement, true));
+        const QJsonObject before = snapshot(caseId);
+        for (const QString &fileId : {QStringLiteral("no-such-file"), QStringLiteral("demo-repayment-receipt")}) {
+            QJsonObject annex = receiptAnnexes().first().toObject();
+            annex.insert(key("fileId"), fileId);
+            verifyRefused(sendSubmission(staffMobile, caseId, 2, repaymentUpdate(100.0), QJsonArray{annex}));
+        }
+        QCOMPARE(snapshot(caseId), before);
+        // The uploader attaches his receipt to the case; from then on it is one of the case's files.
+        QVERIFY(decide(submit(caseId, 2, repaymentUpdate(100.0), receiptAnnexes()), true));
+        QCOMPARE(codeOf(submitAs(staffMobile, caseId, 2, repaymentUpdate(100.0), receiptAnnexes())), 200);
+    }
+
+    // Staff read by id only what their lists show them: their own cases in mediation and their own
+    // updates; a colleague's answer as not found, while an administrator reads both.
+    void staffReadOnlyTheirOwnWorkById_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("detail") << detailPath + "{caseId}";
+        QTest::newRow("history") << historyPath + "{caseId}?lawyerCoId=c2001";
+        QTest::newRow("payees") << payeePath + "{caseId}";
+        QTest::newRow("agreement summary") << summaryPath + "{caseId}?lawyerCoId=c2001";
+        QTest::newRow("update") << reviewPath + "{reviewId}";
+    }
+
+    void staffReadOnlyTheirOwnWorkById() {
+        QFETCH(QString, path);
+        const auto workOf = [&](const QString &mediatorId, const QString &mobile) {
+            const QString caseId = freshCase(mediatorId);
+            const QString reviewId = submitAs(mobile, caseId, 1, agreementUpdate(100.0)).value(key("data")).toString();
+            return QString(path)
+                .replace(QStringLiteral("{caseId}"), caseId)
+                .replace(QStringLiteral("{reviewId}"), reviewId);
+        };
+        const QString own = workOf(QStringLiteral("u1004"), staffMobile);
+        const QString colleagues = workOf(QStringLiteral("u1001"), adminMobile);
+        QCOMPARE(codeOf(get(own, staffMobile)), 200);
+        const QJsonObject refused = get(colleagues, staffMobile);
+        QCOMPARE(codeOf(refused), 404);
+        QVERIFY(refused.value(key("msg")).toString().contains(QStringLiteral("不存在")));
+        QCOMPARE(codeOf(get(own, adminMobile)), 200);
+        QCOMPARE(codeOf(get(colleagues, adminMobile)), 200);
+    }
+
     // A rejected repayment keeps its record with the rejection and leaves the amounts alone.
     void rejectedRepayment() {
         const QString caseId = takeNewest(committee).value(key("caseId")).toString();
@@ -714,10 +878,7 @@ private Q_SLOTS:
             .replace("{recordId}", badBodyTarget_.value(key("id")).toString().toUtf8())
             .replace("{idCard}", idCard.toUtf8())
             .replace("{reviewId}", badBodyReview_.toUtf8());
-        const Reply reply = send("POST", path, body, adminMobile);
-        QCOMPARE(reply.status, 400);
-        QCOMPARE(codeOf(reply.envelope()), 400);
-        QVERIFY2(hasChinese(reply.envelope().value(key("msg")).toString()), reply.body.constData());
+        verifyRefused(send("POST", path, body, adminMobile));
         QCOMPARE(snapshot(caseId), before);
     }
 

@@ -183,6 +183,13 @@ private Q_SLOTS:
                    "x\r\n--" +
                    boundary + "--"
             << QList<FilePart>{{"files", "say \"hi\"; ok.txt", "x"}};
+        QTest::newRow("UTF-8 name with the escapes browsers write")
+            << formType()
+            << "--" + boundary +
+                   "\r\nContent-Disposition: form-data; name=\"files\"; "
+                   "filename=\"回单 %22终版%22%0D%0A.txt\"\r\n\r\nz\r\n--" +
+                   boundary + "--"
+            << QList<FilePart>{{"files", "回单 \"终版\".txt", "z"}};  // line ends decoded, then dropped
         QTest::newRow("encoded name preferred")
             << formType()
             << "--" + boundary +
@@ -327,6 +334,8 @@ private Q_SLOTS:
 
         QTest::newRow("parent folders") << QByteArray("../../evil.png") << QStringLiteral("evil.png");
         QTest::newRow("windows folders") << QByteArray("..\\\\..\\\\evil.png") << QStringLiteral("evil.png");
+        QTest::newRow("windows folders as browsers send them")
+            << QByteArray("..\\..\\回单.txt") << QStringLiteral("回单.txt");
         QTest::newRow("absolute path") << QByteArray("/etc/evil.png") << QStringLiteral("evil.png");
         QTest::newRow("only dots") << QByteArray("..") << QStringLiteral("file");
         QTest::newRow("plain name") << QByteArray("evil.png") << QStringLiteral("evil.png");

@@ -174,8 +174,10 @@ private Q_SLOTS:
         QCOMPARE(request.requestLine, QByteArray("POST /api/file-service/file/upload HTTP/1.1"));
         const QList<QByteArray> parts = partHeaders(request);
         QCOMPARE(parts.size(), 1);
-        QVERIFY2(parts.first().contains(R"(name="file"; filename="__.pdf"; filename*=UTF-8''%E5%87%AD%E8%AF%81.pdf)"),
+        // The UTF-8 name itself, as browsers send it: servers that ignore `filename*` store it as it is.
+        QVERIFY2(parts.first().contains(QStringLiteral(R"(name="file"; filename="凭证.pdf")").toUtf8()),
                  parts.first().constData());
+        QVERIFY(!parts.first().contains("filename*"));
         QVERIFY(parts.first().contains("Content-Type: application/octet-stream"));
         QVERIFY(request.body.contains(content));
         QVERIFY(!progress.isEmpty());
@@ -193,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(parts.size(), 1);
         QVERIFY2(!parts.first().contains("\r\nX-Injected"), parts.first().constData());
         QCOMPARE(parts.first().count("\r\n"), 1);  // Content-Disposition and Content-Type, nothing else
-        QVERIFY(parts.first().contains(R"(filename="a___X-Injected: 1.png")"));
+        QVERIFY(parts.first().contains(R"(filename="a%22%0D%0AX-Injected: 1.png")"));
     }
 
     // A file that cannot be read fails the upload instead of sending an empty part.
@@ -324,6 +326,70 @@ private Q_SLOTS:
             QCOMPARE(TestAwait::waitFor(service_->loadPicture(service_->imageSource(address))), picture);
         }
         QCOMPARE(server_->requests().size(), fetches);
+    }
+
+    // A raw download answered with a failing envelope and HTTP 200 fails with the envelope's message;
+    // other bytes, even an envelope of success or text that merely starts like JSON, are the file.
+    void rawBytesRefuseAFailingEnvelope_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+        const QByteArray failing = R"({"code":500,"msg":"文件已过期","data":null})";
+        const QString expired = QStringLiteral("文件已过期");
+        QTest::newRow("preview, failing envelope") << 1 << failing << expired;
+        QTest::newRow("converted Word, failing envelope") << 2 << failing << expired;
+        QTest::newRow("picture, failing envelope") << 3 << failing << expired;
+        QTest::newRow("preview, blank before the envelope") << 1 << QByteArray("\r\n ") + failing << expired;
+        QTest::newRow("preview, envelope of success") << 1 << QByteArray(R"({"code":200,"msg":"ok"})") << QString();
+        QTest::newRow("preview, text in braces") << 1 << QByteArray("{调解记录}") << QString();
+        QTest::newRow("preview, JSON without a code") << 1 << QByteArray(R"({"msg":"x"})") << QString();
+    }
+    void rawBytesRefuseAFailingEnvelope() {
+        QFETCH(int, operation);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        server_->answer(200, "application/json", body);
+        const QString id = QStringLiteral("f1");
+        std::optional<QByteArray> bytes;
+        try {
+            if (operation == 1) {
+                bytes = TestAwait::waitFor(service_->previewFile(id));
+            } else if (operation == 2) {
+                bytes = TestAwait::waitFor(service_->word2PdfPreview(id));
+            } else {
+                bytes = TestAwait::waitFor(service_->loadPicture(service_->imageSource(id)));
+            }
+        } catch (const HttpError &error) {
+            QVERIFY2(!failure.isEmpty(), qPrintable(error.toString()));
+            QCOMPARE(error.inner(), HttpError::Inner::notSuccess);
+            QCOMPARE(error.notSuccessException()->message(), std::optional<QString>(failure));
+            return;
+        }
+        QVERIFY2(failure.isEmpty(), "the failing envelope passed as the file");
+        QCOMPARE(bytes, std::optional<QByteArray>(body));
+    }
+
+    // A stored picture is served from the cache for good: an answer refused once is never kept.
+    void refusedPictureIsFetchedAgain() {
+        const ImageSource source = service_->imageSource(QStringLiteral("f1"));
+        server_->answer(200, "application/json", R"({"code":500,"msg":"文件暂不可用"})");
+        QVERIFY_THROWS_EXCEPTION(HttpError, TestAwait::waitFor(service_->loadPicture(source)));
+        server_->answer(200, "image/png", picture);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(TestAwait::waitFor(service_->loadPicture(source)), picture);
+        }
+        QCOMPARE(server_->requests().size(), 2);
+    }
+
+    // Bytes that the picture view could not decode are forgotten when it says so.
+    void forgottenPictureIsFetchedAgain() {
+        const ImageSource source = service_->imageSource(QStringLiteral("f1"));
+        server_->answer(200, "image/png", "not a picture");
+        QCOMPARE(TestAwait::waitFor(service_->loadPicture(source)), QByteArray("not a picture"));
+        service_->forgetPicture(source);
+        server_->answer(200, "image/png", picture);
+        QCOMPARE(TestAwait::waitFor(service_->loadPicture(source)), picture);
+        QCOMPARE(server_->requests().size(), 2);
     }
 
     // Clearing the cache folder under a running client makes it fetch again, then cache again.

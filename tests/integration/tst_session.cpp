@@ -1,5 +1,6 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "model/storage/sp_helper.h"
 #include "net/api/api_client.h"
 #include "net/service/address_service.h"
 #include "net/service/app_version_service.h"
@@ -7,7 +8,6 @@
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/wait_for.h"
-#include "util/sp_helper.h"
 #include "view_model/session/login_model.h"
 #include "view_model/session/user_model.h"
 
@@ -209,6 +209,10 @@ private Q_SLOTS:
     }
 
     void versionCheck() {
+        server().publishVersion({{QStringLiteral("optSystem"), AppVersionService::optSystem()},
+                                 {QStringLiteral("versionCode"), 5},
+                                 {QStringLiteral("version"), QStringLiteral("1.1.0")},
+                                 {QStringLiteral("content"), QStringLiteral("1. 案件列表加载更快")}});
         AppVersionService &versions = AppVersionService::instance();
         const AppRemoteVersionInfo older = TestAwait::waitFor(
             versions.checkAppVersion(AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("3")));
@@ -219,6 +223,7 @@ private Q_SLOTS:
             versions.checkAppVersion(AppVersionService::optSystem(), QStringLiteral("cn.chenglan.chenglan"), QStringLiteral("9")));
         QVERIFY(!newest.newVersionAvailable());
         QCOMPARE(AppVersionService::optSystem(), QStringLiteral("3"));
+        server().withdrawVersions();
     }
 
     void noUserMeansNoFastLogin() {

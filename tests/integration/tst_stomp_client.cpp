@@ -1,10 +1,10 @@
 #include "config/build_config.h"
+#include "model/storage/sp_helper.h"
 #include "net/api/api_client.h"
 #include "net/service/user_service.h"
 #include "net/socket/k_socket.h"
 #include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
-#include "util/sp_helper.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

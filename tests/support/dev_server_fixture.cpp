@@ -6,6 +6,7 @@
 #include "net/api/api_client.h"
 #include "net/api/file_client.h"
 #include "net/service/user_service.h"
+#include "ui/pages/page_routes.h"
 #include "view_model/session/user_model.h"
 
 #include <QStandardPaths>
@@ -32,6 +33,7 @@ DevServerFixture::DevServerFixture(QStringList serverArguments) : serverArgument
 DevServerFixture::~DevServerFixture() = default;
 
 bool DevServerFixture::initTestCase() {
+    registerPageRoutes();
     QStandardPaths::setTestModeEnabled(true);
     if (!server_.start(serverArguments_)) {
         return false;

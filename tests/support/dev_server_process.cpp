@@ -117,6 +117,12 @@ void DevServerProcess::setFault(const QString &path, QJsonObject fault, int coun
 
 void DevServerProcess::clearFaults() { call("DELETE", QStringLiteral("/dev/faults")); }
 
+QJsonObject DevServerProcess::publishVersion(const QJsonObject &version) {
+    return call("POST", QStringLiteral("/dev/versions"), version).toObject();
+}
+
+void DevServerProcess::withdrawVersions() { call("DELETE", QStringLiteral("/dev/versions")); }
+
 QJsonObject DevServerProcess::signIn(const QString &mobile) {
     return call("POST", QStringLiteral("/dev/session?mobile=") + mobile).toObject().value(QStringLiteral("user")).toObject();
 }

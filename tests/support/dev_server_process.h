@@ -47,6 +47,12 @@ public:
     // `count` requests (0: until cleared).
     void setFault(const QString &path, QJsonObject fault, int count = 0);
     void clearFaults();
+    // Announces a version to the version check: {"optSystem", "versionCode", "version", "content",
+    // "isForce", "fileSize", "path" (left out: a download from the devserver itself)}; answers the
+    // announcement as the version check gives it to older builds.
+    QJsonObject publishVersion(const QJsonObject &version);
+    // Withdraws every announced version.
+    void withdrawVersions();
     // Signs a seeded user in and answers the user record with its "accessToken".
     QJsonObject signIn(const QString &mobile);
 

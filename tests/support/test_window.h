@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/navigation/page_stack.h"
+#include "ui/pages/page_routes.h"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@ struct TestWindow {
     PageStack *stack = new PageStack(window.get());
 
     explicit TestWindow(QSize size = QSize(1100, 700)) {
+        registerPageRoutes();  // pages open others by name, as in the application
         window->resize(size);
         stack->resize(size);
         window->show();

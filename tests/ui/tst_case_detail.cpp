@@ -12,6 +12,7 @@
 #include "ui/components/choice_box.h"
 #include "ui/components/counted_text_edit.h"
 #include "ui/components/labelled_text_field.h"
+#include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/card_dialog.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/case_info_section.h"
@@ -26,6 +27,8 @@
 #include "view_model/file/file_bulk_upload_controller.h"
 #include "view_model/organization/company_select_model.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -184,6 +187,44 @@ private:
                       {{QStringLiteral("reviewId"), *stored.reviewId}, {QStringLiteral("approve"), true}});
     }
 
+    // A repayment by bank transfer to party A, sent as another client would; answers the review id.
+    QString submitRepayment(const NewCase &added, double amount, const QDate &day) {
+        const RepaymentChannel channel =
+            TestAwait::waitFor(MediateService::instance().getExternalMediatePayeeList(added.caseId));
+        const Company committee = *committeeSelected()->selectedCompany();
+        ExternalMediateUpdateParam param;
+        param.caseId = added.caseId;
+        param.caseNo = added.caseNo;
+        param.lawyerId = user_.value(QStringLiteral("id")).toString();
+        param.lawyerName = user_.value(QStringLiteral("employeeName")).toString();
+        param.lawyerCoId = committee.id;
+        param.lawyerCoName = committee.companyName;
+        param.submitType = ExternalMediationStatus::repayment;
+        param.repaymentInfoDto.repaymentAmount = amount;
+        param.repaymentInfoDto.repaymentDate = day.toString(QStringLiteral("yyyy-MM-dd"));
+        param.repaymentInfoDto.paymentMode = PaymentModeEnum::bank;
+        param.repaymentInfoDto.paymentBankCardNo = QStringLiteral("6222 0212 3456 7");
+        param.repaymentInfoDto.repaymentChannel = QStringLiteral("1");
+        param.repaymentInfoDto.repaymentCompanyId = channel.partyACoId;
+        param.repaymentInfoDto.repaymentCompanyName = channel.partyACoName;
+        FileUploadInfo receipt;
+        receipt.fileId = QStringLiteral("demo-repayment-receipt");
+        receipt.fileName = QStringLiteral("回单.png");
+        receipt.fileSuffix = QStringLiteral("png");
+        param.proveAnnexList = {CaseAnnex::ofUpload(receipt, CaseAnnexSubtype::externalMediationRepayment)};
+        return TestAwait::waitFor(MediateService::instance().externalMediateUpdate(param));
+    }
+
+    static bool feedbackMentions(const QStringList &shown, const QString &text) {
+        return std::any_of(shown.begin(), shown.end(), [&text](const QString &entry) { return entry.contains(text); });
+    }
+
+    // Gives the window the keyboard, as a user's window has it.
+    void activateWindow() {
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
     QString uploadProof(ExternalMediateUpdatePage *page, const QTemporaryDir &dir) {
         const QString path = writeTestFile(dir, QStringLiteral("回单.png"), pngBytes(QSize(40, 30)));
         page->uploads()->addFile(path);
@@ -287,6 +328,8 @@ private Q_SLOTS:
         QCOMPARE(page->dateField()->text(), QStringLiteral("2027-12-31"));
         QVERIFY(isShown(page->schedulePreview()));
         QCOMPARE(page->schedulePreview()->table()->rowCount(), 12);
+        QVERIFY(isShown(page->schedulePreview()->estimateNote()));
+        QVERIFY(page->schedulePreview()->estimateNote()->text().contains(QStringLiteral("按等额估算，仅供参考")));
 
         QTest::mouseClick(page->buttons()->confirmButton(), Qt::LeftButton);
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), submitPath));
@@ -311,8 +354,9 @@ private Q_SLOTS:
         auto *review = qobject_cast<CaseReviewDetailPage *>(page->reviewDetail());
         QVERIFY(review);
         QTRY_VERIFY(containsText(review, QStringLiteral("审核中")));
-        QTRY_VERIFY(review->findChild<QPushButton *>(QStringLiteral("cancelApplication")) ||
-                    containsText(review, QStringLiteral("等待时间")));
+        QVERIFY(containsText(review, QStringLiteral("等待时间")));
+        QVERIFY(isShown(review->cancelButton()));
+        QCOMPARE(review->cancelButton()->text(), QStringLiteral("取消申请"));
         delete page;
     }
 
@@ -404,6 +448,65 @@ private Q_SLOTS:
         delete page;
     }
 
+    // A repayment whose answer is lost while an older repayment of the case is still under review: the
+    // server refused the new one, so the older review is never taken for it, even when it reports the
+    // same. The form says that the outcome is unknown (never that nothing was stored), checks again
+    // when asked, and only after that check lets the form be sent again.
+    void lostAnswerBesideAnOlderUpdate_data() {
+        QTest::addColumn<double>("olderAmount");
+        QTest::newRow("another amount") << 1000.0;
+        QTest::newRow("the same repayment") << 1200.5;
+    }
+    void lostAnswerBesideAnOlderUpdate() {
+        QFETCH(double, olderAmount);
+        const NewCase added = addCase(QStringLiteral("doing"));
+        agreeAndApprove(added);
+        const QString older = submitRepayment(added, olderAmount, QDate(2026, 12, 31));
+        QVERIFY(!older.isEmpty());
+        ExternalMediateUpdatePage *page = openUpdate(listCase(added));
+        QTRY_VERIFY(formReady(page));
+        fillRepaymentByBank(page, QStringLiteral("6222021234567"));
+        QTemporaryDir dir;
+        uploadProof(page, dir);
+        QTRY_VERIFY(page->uploads()->isUploadComplete() && !page->uploads()->uploadInfoList().isEmpty());
+        server().setFault(submitPath, {{QStringLiteral("body"), QStringLiteral("drop")}}, 1);
+        server().clearRecords();
+        QPushButton *confirm = page->buttons()->confirmButton();
+
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QVERIFY(page->isSubmitting());
+        QTRY_VERIFY(!page->isSubmitting());
+        const QString shown = feedback_->shown.join(QLatin1Char('|'));
+        QVERIFY2(!page->reviewDetail(), qPrintable(shown));
+        QVERIFY2(!feedback_->shown.contains(QStringLiteral("success:更新成功")), qPrintable(shown));
+        QVERIFY2(!feedbackMentions(feedback_->shown, QStringLiteral("未被保存")), qPrintable(shown));
+        QVERIFY(feedback_->shown.contains(QStringLiteral("error:网络异常，提交结果未知，正在核对更新记录")));
+        QVERIFY(isShown(page->lostSubmissionNotice()));
+        QVERIFY(page->lostSubmissionNotice()->text().contains(QStringLiteral("结果未知")));
+        QCOMPARE(confirm->text(), QStringLiteral("核对提交结果"));
+        QCOMPARE(requestCount(QStringLiteral("POST"), submitPath), 1);
+
+        // Asked for, the check looks again and sends nothing; still not found, the form may be sent.
+        server().clearRecords();
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), historyPath + added.caseId));
+        QTRY_VERIFY(!page->isSubmitting());
+        QCOMPARE(requestCount(QStringLiteral("POST"), submitPath), 0);
+        QVERIFY(!page->reviewDetail());
+        QVERIFY(feedback_->shown.contains(QStringLiteral("info:再次核对仍未找到上次提交，可以重新提交")));
+        QVERIFY(!isShown(page->lostSubmissionNotice()));
+        QCOMPARE(confirm->text(), QStringLiteral("提交"));
+
+        // Once the older repayment is withdrawn, the same form is sent and stored.
+        TestAwait::waitFor(MediateService::instance().externalMediateCancelReview(older, added.caseId,
+                                                                                  ExternalMediationStatus::repayment));
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QTRY_VERIFY2(page->reviewDetail(), qPrintable(feedback_->shown.join(QLatin1Char('|'))));
+        QCOMPARE(requestCount(QStringLiteral("POST"), submitPath), 1);
+        QVERIFY(qobject_cast<CaseReviewDetailPage *>(page->reviewDetail())->reviewId() != older);
+        delete page;
+    }
+
     // A refused submission keeps everything typed and may be sent again.
     void refusedSubmissionKeepsTheForm() {
         const NewCase added = addCase(QStringLiteral("doing"));
@@ -423,6 +526,53 @@ private Q_SLOTS:
         QTest::mouseClick(page->buttons()->confirmButton(), Qt::LeftButton);
         QTRY_VERIFY(page->reviewDetail());
         QCOMPARE(requestCount(QStringLiteral("POST"), submitPath), 2);
+        delete page;
+    }
+
+    // The form's choosers from the keyboard: Enter or Space opens them, the arrows move, Enter chooses.
+    void choosersFromTheKeyboard() {
+        ExternalMediateUpdatePage *page = openUpdate(listCase(addCase(QStringLiteral("doing"))));
+        QTRY_VERIFY(formReady(page));
+        activateWindow();
+
+        page->modeField()->field()->setFocus();
+        QTest::keyClick(page->modeField()->field(), Qt::Key_Return);
+        QPointer<InstallmentMethodPicker> picker = window()->findChild<InstallmentMethodPicker *>();
+        QVERIFY(picker);
+        QCOMPARE(QApplication::focusWidget(), picker->kinds());
+        QTest::keyClick(picker->kinds(), Qt::Key_Down);
+        QCOMPARE(picker->counts()->count(), 99);
+        QTest::keyClick(picker->kinds(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), picker->counts());
+        QTest::keyClick(picker->counts(), Qt::Key_Down);
+        QTest::keyClick(picker->counts(), Qt::Key_Down);
+        const int count = picker->counts()->currentRow() + 2;
+        QTest::keyClick(picker->counts(), Qt::Key_Return);
+        QTRY_VERIFY(!picker);
+        QCOMPARE(page->modeField()->text(), QStringLiteral("分期还款/%1期").arg(count));
+        QCOMPARE(page->repaymentInfo().instalmentCount, count);
+
+        QTest::keyClick(page->payeeField()->field(), Qt::Key_Space);
+        QPointer<ActionListDialog> sheet = window()->findChild<ActionListDialog *>();
+        QVERIFY(sheet);
+        QCOMPARE(QApplication::focusWidget(), sheet->list());
+        QTest::keyClick(sheet->list(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(page->payeeField()->text(), page->model().payees().first().companyName);
+
+        QTest::keyClick(page->repaymentChoice(), Qt::Key_Space);
+        QVERIFY(page->isRepayment());
+        const QAccessible::State repaymentBox = QAccessible::queryAccessibleInterface(page->repaymentChoice())->state();
+        const QAccessible::State agreementBox = QAccessible::queryAccessibleInterface(page->agreementChoice())->state();
+        QVERIFY(repaymentBox.checkable && repaymentBox.checked);
+        QVERIFY(agreementBox.checkable && !agreementBox.checked);
+        QTest::keyClick(page->modeField()->field(), Qt::Key_Enter);
+        sheet = window()->findChild<ActionListDialog *>();
+        QVERIFY(sheet);
+        QTest::keyClick(sheet->list(), Qt::Key_Down);
+        QTest::keyClick(sheet->list(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(page->modeField()->text(), QStringLiteral("微信"));
         delete page;
     }
 
@@ -570,8 +720,9 @@ private Q_SLOTS:
         ExternalMediationDetailPage *page = openDetail(listCase(addCase(QStringLiteral("doing"))));
         QTRY_VERIFY(detailLoaded(page));
         QVERIFY(!page->model().detail()->mediateRecord);
-        QVERIFY2(containsText(page->caseInfoSection(), QStringLiteral("调解记录：无")),
-                 qPrintable(labelTexts(page->caseInfoSection()).join(QLatin1Char('|'))));
+        // The section's new lines show on the next turn of the event loop.
+        QTRY_VERIFY2(containsText(page->caseInfoSection(), QStringLiteral("调解记录：无")),
+                     qPrintable(labelTexts(page->caseInfoSection()).join(QLatin1Char('|'))));
 
         CardDialog *dialog = page->editRecord();
         auto *editor = dialog->findChild<CountedTextEdit *>();

@@ -4,31 +4,38 @@
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/select_organization.h"
+#include "support/test_window.h"
 #include "support/wait_for.h"
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/labelled_text_field.h"
 #include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/pages/case/case_filter_dialog.h"
-#include "ui/pages/case/distribute_case_page.h"
 #include "ui/pages/case/case_table_model.h"
 #include "ui/pages/case/case_table_view.h"
+#include "ui/pages/case/distribute_case_page.h"
 #include "ui/pages/case/external_mediate_list_page.h"
 #include "ui/pages/case/external_mediation_detail_page.h"
 #include "view_model/case/external_mediation_info_model.h"
-#include "support/test_window.h"
 #include "view_model/case/external_mediation_list_model.h"
 #include "view_model/organization/company_select_model.h"
 
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+Q_DECLARE_METATYPE(CaseStatus)
+Q_DECLARE_METATYPE(CaseRowAction)
 
 namespace {
 
@@ -55,6 +62,23 @@ std::shared_ptr<CompanySelectModel> companiesWith(const Company &selected) {
     companies->upSelectedCompany(selected, false);
     return companies;
 }
+
+// The first page of a group of the committee in its table, in a shown window.
+struct ShownTable {
+    std::shared_ptr<ExternalMediationListModel> cases;
+    CaseTableModel rows;
+    QWidget window;
+    CaseTableView *table;
+
+    explicit ShownTable(CaseStatus status)
+        : cases(listModel(status, company(QStringLiteral("c2001"), QStringLiteral("-1")))), rows(cases),
+          table(new CaseTableView(&rows, &window)) {
+        TestAwait::waitFor(cases->initData());
+        window.resize(1100, 600);
+        table->resize(window.size());
+        window.show();
+    }
+};
 
 }  // namespace
 
@@ -404,6 +428,110 @@ private Q_SLOTS:
         QTest::keyClick(page.table(), Qt::Key_A, Qt::ControlModifier);
         QVERIFY(page.model()->hasSelectedAll());
         QVERIFY(page.bar()->isVisible());
+    }
+
+    // The table's rows follow the list (replaced, appended) and its ticks, under Qt's own model checker.
+    void tableRowsUnderTheModelChecker() {
+        auto model = listModel(CaseStatus::doing, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        CaseTableModel rows(model);
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        TestAwait::waitFor(model->initData());
+        QCOMPARE(rows.rowCount(), MediateService::casePageSize);
+        model->setSelectState(model->list[2], true);
+        QCOMPARE(rows.index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(rows.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        TestAwait::waitFor(model->loadMore());
+        QCOMPARE(rows.rowCount(), 2 * MediateService::casePageSize);
+        model->setAllSelectState(true);
+        TestAwait::waitFor(model->refresh());
+        QCOMPARE(rows.rowCount(), MediateService::casePageSize);
+        QCOMPARE(rows.index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    }
+
+    // Every action of a row from the keyboard: Enter runs the first one, Ctrl+U "更新", and the Menu
+    // key or Shift+F10 open the row's menu, chosen with the arrows and Enter.
+    void rowActionsFromTheKeyboard_data() {
+        QTest::addColumn<CaseStatus>("status");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("pending") << CaseStatus::pending << QStringList{QStringLiteral("接单")};
+        QTest::newRow("doing") << CaseStatus::doing << QStringList{QStringLiteral("查看"), QStringLiteral("更新")};
+        QTest::newRow("completed") << CaseStatus::completed << QStringList{QStringLiteral("查看")};
+    }
+    void rowActionsFromTheKeyboard() {
+        QFETCH(CaseStatus, status);
+        QFETCH(QStringList, menu);
+        ShownTable shown(status);
+        QVERIFY(shown.cases->list.size() > 2);
+        shown.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        CaseTableModel &rows = shown.rows;
+        CaseTableView *table = shown.table;
+        table->setFocus();
+        table->setCurrentIndex(rows.index(2, 1));
+        QSignalSpy triggered(table, &CaseTableView::actionTriggered);
+        const QList<CaseRowAction> actions = rows.actions();
+        const auto last = [&triggered] {
+            const QList<QVariant> arguments = triggered.takeLast();
+            return qMakePair(arguments.at(0).toInt(), arguments.at(1).value<CaseRowAction>());
+        };
+
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(last(), qMakePair(2, actions.first()));
+        QTest::keyClick(table, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(triggered.size(), int(actions.contains(CaseRowAction::update)));
+        if (!triggered.isEmpty()) {
+            QCOMPARE(last(), qMakePair(2, CaseRowAction::update));
+        }
+
+        for (const auto &[key, modifiers] : {qMakePair(Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)),
+                                             qMakePair(Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier))}) {
+            QTest::keyClick(table, key, modifiers);
+            QTRY_VERIFY(table->actionMenu() && table->actionMenu()->isVisible());
+            QMenu *opened = table->actionMenu();
+            QStringList texts;
+            for (const QAction *action : opened->actions()) {
+                texts.append(action->text());
+            }
+            QCOMPARE(texts, menu);
+            for (int step = 0; step <= menu.size() && opened->activeAction() != opened->actions().last(); ++step) {
+                QTest::keyClick(opened, Qt::Key_Down);
+            }
+            QTest::keyClick(opened, Qt::Key_Return);
+            QTRY_COMPARE(triggered.size(), 1);
+            QCOMPARE(last(), qMakePair(2, actions.last()));
+            QTRY_VERIFY(!table->actionMenu());
+        }
+    }
+
+    // Assistive technology reads each row's actions with their keys and whether its case is ticked.
+    void rowsForAssistiveTechnology() {
+        ShownTable shown(CaseStatus::doing);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        const std::shared_ptr<ExternalMediationListModel> &model = shown.cases;
+        CaseTableModel &rows = shown.rows;
+        CaseTableView *table = shown.table;
+        QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+        QVERIFY(cells);
+        const int actionsColumn = rows.columnCount() - 1;
+        QAccessibleInterface *actions = cells->cellAt(0, actionsColumn);
+        QCOMPARE(actions->text(QAccessible::Name), QStringLiteral("查看、更新"));
+        const QString keys = cells->cellAt(0, 2)->text(QAccessible::Description);
+        QVERIFY2(keys.contains(QStringLiteral("查看：Enter")) && keys.contains(QStringLiteral("更新：Ctrl+U")) &&
+                     keys.contains(QStringLiteral("菜单")),
+                 qPrintable(keys));
+
+        QAccessibleInterface *box = cells->cellAt(1, 0);
+        QVERIFY(box->text(QAccessible::Name).contains(model->list[1].debtorName.value_or(QString())));
+        QVERIFY(box->state().checkable);
+        QVERIFY(!box->state().checked);
+        table->setFocus();
+        table->setCurrentIndex(rows.index(1, 1));
+        connect(table, &CaseTableView::selectToggled, model.get(),
+                [model](int row) { model->setSelectState(model->list[row], true); });
+        QTest::keyClick(table, Qt::Key_Space);
+        QVERIFY(cells->cellAt(1, 0)->state().checked);
+        QCOMPARE(rows.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("全选"));
     }
 
 private:

@@ -273,6 +273,14 @@ private Q_SLOTS:
             << QStringList{"案件编号：K-3", "提交类型：达成还款协议", "结清方式：一次性还款",
                            "收款方：乙方",  "协议结清额：5000.0元",   "协议结清期限：2026-03-05"}
             << "附件上传（司法公证）" << 0 << 0 << QStringList() << false;
+        QTest::newRow("one-time agreement holding a count")
+            << QByteArray(R"({"caseStage":"381","reviewStatus":"0","createTime":"2026-02-01 08:00:00",)"
+                          R"("repaymentInfo":{"caseNo":"K-3b","instalmentCount":6,"instalmentDate":5,)"
+                          R"("agreedRepaymentAmount":600,"agreedRepaymentDate":"2026-12-05",)"
+                          R"("repaymentMode":"1","repaymentCompanyName":"乙方"}})")
+            << QStringList{"案件编号：K-3b", "提交类型：达成还款协议", "结清方式：一次性还款",
+                           "收款方：乙方",   "协议结清额：600.0元",    "协议结清期限：2026-12-05"}
+            << "附件上传（司法公证）" << 0 << 0 << QStringList() << false;
         QTest::newRow("agreement without its data")
             << QByteArray(R"({"caseNo":"K-4","caseStage":"381","reviewStatus":"0"})")
             << QStringList{"案件编号：", "提交类型：达成还款协议", "结清方式：一次性还款",
@@ -335,6 +343,8 @@ private Q_SLOTS:
         if (scheduleRows == 0) {
             return;
         }
+        QVERIFY(!preview->estimateNote()->isHidden());
+        QCOMPARE(preview->estimateNote()->text(), QStringLiteral("还款计划（按等额估算，仅供参考）"));
         QTableWidget *table = preview->table();
         QCOMPARE(table->rowCount(), scheduleRows);
         const QStringList headers{table->horizontalHeaderItem(0)->text(), table->horizontalHeaderItem(1)->text(),

@@ -1,9 +1,9 @@
 #include "net/api/api_client.h"
+#include "net/service/case_service.h"
 #include "net/service/mediate_service.h"
-#include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
-#include "support/test_window.h"
 #include "support/wait_for.h"
+#include "support/window_fixture.h"
 #include "ui/components/card_grid_view.h"
 #include "ui/components/common_search_view.h"
 #include "ui/components/counted_filter_toolbar.h"
@@ -12,6 +12,8 @@
 #include "ui/pages/case/case_review_list_page.h"
 #include "view_model/case/case_review_list_model.h"
 #include "view_model/organization/company_select_model.h"
+#include "view_model/root/root_tab.h"
+#include "view_model/root/tab_model.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -40,7 +43,7 @@ Company company(const QString &id, const QString &role = QStringLiteral("-1")) {
 std::shared_ptr<CompanySelectModel> companiesWith(const std::optional<Company> &selected) {
     auto companies = std::make_shared<CompanySelectModel>([]() -> QCoro::Task<QList<Company>> { co_return {}; });
     if (selected) {
-        companies->setSelectedCompanies({*selected, company(QStringLiteral("c2002"), QStringLiteral("0"))}, false);
+        companies->setSelectedCompanies({*selected, company(DemoPeople::lawFirmId, QStringLiteral("0"))}, false);
         companies->upSelectedCompany(*selected, false);
     }
     return companies;
@@ -64,24 +67,52 @@ class TestCaseReviewList : public QObject {
         return server().lastRequest(listPath).value_or(QJsonObject()).value(QStringLiteral("body")).toObject();
     }
 
+    // The body of the latest list request for this page number (the view may ask for further
+    // pages by itself while the cards do not fill it).
+    QJsonObject searchOfPage(int pageNumber) {
+        const QJsonArray requests = server().requests();
+        for (qsizetype i = requests.size() - 1; i >= 0; --i) {
+            const QJsonObject request = requests.at(i).toObject();
+            const QJsonObject body = request.value(QStringLiteral("body")).toObject();
+            if (request.value(QStringLiteral("path")).toString() == listPath &&
+                body.value(QStringLiteral("pageNumber")).toInt() == pageNumber) {
+                return body;
+            }
+        }
+        return QJsonObject();
+    }
+
+    // Every answer is in and the cards fill the grid, or there are no more.
+    static bool settled(CaseReviewListPage *page) {
+        return QTest::qWaitFor(
+            [page] {
+                const auto footer = page->model()->refreshController()->footer();
+                return ApiClient::instance().requestsInFlight() == 0 && !page->model()->isLoading() &&
+                       (page->grid()->verticalScrollBar()->maximum() > 0 || footer != RefreshController::Footer::idle);
+            },
+            answerTimeoutMs);
+    }
+
     // Every answer the client awaits has arrived and has been handled.
     static bool allAnswered() {
         return QTest::qWaitFor([] { return ApiClient::instance().requestsInFlight() == 0; }, answerTimeoutMs);
     }
 
-    CaseReviewListPage *openList(const std::shared_ptr<CompanySelectModel> &companies, int width = 1100) {
+    CaseReviewListPage *openList(const std::shared_ptr<CompanySelectModel> &companies, int width = 1100,
+                                 int height = 700) {
         auto *page = new CaseReviewListPage([this] { return searchText_; }, [this] { searchText_.clear(); }, companies,
-                                            MediateService::instance(), window_->window.get());
-        page->resize(width, 700);
+                                            MediateService::instance(), fixture_.window().window.get());
+        page->resize(width, height);
         page->show();
         return page;
     }
 
     // The case area of the committee on its last tab.
-    CasePage *openCaseArea() {
-        auto *cases = new CasePage(companiesWith(company(QStringLiteral("c2001"))), nullptr, MediateService::instance(),
-                                   window_->window.get());
-        cases->resize(window_->window->size());
+    CasePage *openCaseArea(TabModel *tabs = nullptr, std::shared_ptr<CompanySelectModel> companies =
+                                                         companiesWith(company(DemoPeople::committeeId))) {
+        auto *cases = new CasePage(std::move(companies), tabs, MediateService::instance(), CaseService::instance(),
+                                   fixture_.window().window.get());
+        cases->resize(fixture_.window().window->size());
         cases->show();
         cases->setCurrentTab(4);
         return cases;
@@ -98,15 +129,10 @@ private Q_SLOTS:
 
     void init() {
         fixture_.init();
-        fixture_.signIn();
-        window_ = std::make_unique<TestWindow>(QSize(1300, 800));
         searchText_.clear();
     }
 
-    void cleanup() {
-        window_.reset();
-        QVERIFY(fixture_.cleanup());
-    }
+    void cleanup() { QVERIFY(fixture_.cleanup()); }
 
     void toolbarCounts_data() {
         QTest::addColumn<QByteArray>("counts");
@@ -130,7 +156,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, counts);
         QFETCH(QStringList, items);
         server().setFault(countPath, countsAnswer(counts));
-        CaseReviewListPage *page = openList(companiesWith(company(QStringLiteral("c2001"))));
+        CaseReviewListPage *page = openList(companiesWith(company(DemoPeople::committeeId)));
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), countPath));
         QVERIFY(allAnswered());
         QCOMPARE(page->toolbar()->itemTexts(), items);
@@ -149,7 +175,7 @@ private Q_SLOTS:
     void countsThatCannotBeReadKeepThePreviousOnes() {
         QFETCH(QJsonObject, fault);
         server().setFault(countPath, countsAnswer(R"({"0":5,"1":7})"), 1);
-        CaseReviewListPage *page = openList(companiesWith(company(QStringLiteral("c2001"))));
+        CaseReviewListPage *page = openList(companiesWith(company(DemoPeople::committeeId)));
         const QStringList before{QStringLiteral("全部(12)"), QStringLiteral("审核中(5)"),
                                  QStringLiteral("审核通过(7)")};
         QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemTexts(), before, answerTimeoutMs);
@@ -180,17 +206,17 @@ private Q_SLOTS:
         CasePage *cases = openCaseArea();
         CaseReviewListPage *page = cases->reviewListPage();
         QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemTexts().size(), 5, answerTimeoutMs);
-        QVERIFY(allAnswered());
+        QVERIFY(settled(page));
         cases->searchView()->field()->setText(QStringLiteral("王"));
         server().clearRecords();
         QTest::mouseClick(page->toolbar()->item(item), Qt::LeftButton);
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
-        const QJsonObject body = lastSearch();
+        const QJsonObject body = searchOfPage(1);
         QCOMPARE(body[QStringLiteral("pageNumber")].toInt(), 1);
         const QJsonObject search = body[QStringLiteral("searchExample")].toObject();
         QCOMPARE(search[QStringLiteral("reviewStatus")], reviewStatus);
         QCOMPARE(search[QStringLiteral("debtorName")].toString(), QString());
-        QCOMPARE(search[QStringLiteral("lawyerCoId")].toString(), QStringLiteral("c2001"));
+        QCOMPARE(search[QStringLiteral("lawyerCoId")].toString(), DemoPeople::committeeId);
         QCOMPARE(cases->searchText(), QString());
         QCOMPARE(page->toolbar()->selectedIndex(), item);
         QVERIFY(allAnswered());
@@ -201,20 +227,20 @@ private Q_SLOTS:
         CasePage *cases = openCaseArea();
         CaseReviewListPage *page = cases->reviewListPage();
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
-        QVERIFY(allAnswered());
+        QVERIFY(settled(page));
         QVERIFY(cases->searchView()->isVisible());
 
         server().clearRecords();
         submitSearch(cases, QStringLiteral("王"));
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
-        QCOMPARE(lastSearch()[QStringLiteral("pageNumber")].toInt(), 1);
-        QCOMPARE(lastSearch()[QStringLiteral("searchExample")][QStringLiteral("debtorName")].toString(),
+        QCOMPARE(searchOfPage(1)[QStringLiteral("searchExample")][QStringLiteral("debtorName")].toString(),
                  QStringLiteral("王"));
-        QVERIFY(allAnswered());
+        QVERIFY(settled(page));
 
         server().clearRecords();
+        const int nextPage = page->model()->currentPageNum + 1;
         TestAwait::waitFor(page->model()->loadMore());
-        QCOMPARE(lastSearch()[QStringLiteral("pageNumber")].toInt(), 2);
+        QCOMPARE(lastSearch()[QStringLiteral("pageNumber")].toInt(), nextPage);
         QCOMPARE(lastSearch()[QStringLiteral("searchExample")][QStringLiteral("debtorName")].toString(), QString());
         QCOMPARE(cases->searchText(), QStringLiteral("王"));  // the box keeps what was typed
 
@@ -241,7 +267,7 @@ private Q_SLOTS:
     // The committee's answers come late, after the firm's: neither its list nor its counts may
     // replace the firm's.
     void aLateAnswerForThePreviousOrganizationIsDropped() {
-        auto companies = companiesWith(company(QStringLiteral("c2001")));
+        auto companies = companiesWith(company(DemoPeople::committeeId));
         CaseReviewListPage *page = openList(companies);
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
         QVERIFY(allAnswered());
@@ -256,31 +282,84 @@ private Q_SLOTS:
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
 
         server().setFault(countPath, countsAnswer(R"({"1":2})"), 1);
-        companies->upSelectedCompany(company(QStringLiteral("c2002"), QStringLiteral("0")));
+        companies->upSelectedCompany(company(DemoPeople::lawFirmId, QStringLiteral("0")));
         const QStringList firmCounts{QStringLiteral("全部(2)"), QStringLiteral("审核通过(2)")};
         QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemTexts(), firmCounts, answerTimeoutMs);
         QVERIFY(allAnswered());
         QCOMPARE(page->toolbar()->itemTexts(), firmCounts);
         const QList<CaseReviewItemData> firmList =
             TestAwait::waitFor(MediateService::instance().getExternalMediationReviewList(
-                1, CaseReviewSearch{QStringLiteral("c2002"), std::nullopt, QString()}));
+                1, CaseReviewSearch{DemoPeople::lawFirmId, std::nullopt, QString()}));
         QCOMPARE(page->model()->list.size(), firmList.size());
         for (int row = 0; row < firmList.size(); ++row) {
             QCOMPARE(page->model()->list[row].id, firmList[row].id);
         }
     }
 
+    // Switching to an organization whose counts cannot be had: the previous organization's counts
+    // must not stay on the toolbar.
+    void countsOfThePreviousOrganizationGoWithIt() {
+        server().setFault(countPath, countsAnswer(R"({"0":5,"1":7})"), 1);
+        auto companies = companiesWith(company(DemoPeople::committeeId));
+        CaseReviewListPage *page = openList(companies);
+        QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemTexts().size(), 3, answerTimeoutMs);
+        QVERIFY(allAnswered());
+        server().setFault(countPath,
+                          QJsonObject{{QStringLiteral("code"), 500}, {QStringLiteral("msg"), QStringLiteral("出错")}});
+        companies->upSelectedCompany(company(DemoPeople::lawFirmId, DemoPeople::administrator));
+        QCOMPARE(page->toolbar()->itemTexts(), QStringList{QStringLiteral("全部(0)")});  // at once
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), countPath));
+        QVERIFY(allAnswered());
+        QCOMPARE(page->toolbar()->itemTexts(), QStringList{QStringLiteral("全部(0)")});
+    }
+
+    // The organization model notifies without changing anything (its list reloaded the same): the
+    // list still loads page 1 again, as it does for every notification.
+    void everyOrganizationNotificationReloads() {
+        auto companies = companiesWith(company(DemoPeople::committeeId));
+        openList(companies);
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        QVERIFY(allAnswered());
+        server().clearRecords();
+        companies->notifyListeners();
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        QVERIFY(allAnswered());
+    }
+
+    // Leaving the case area and coming back shows the current tab's list afresh.
+    void comingBackToTheAreaReloadsTheShownList() {
+        TabModel tabs;
+        CasePage *cases = openCaseArea(&tabs);
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        QVERIFY(allAnswered());
+        tabs.changeSelectPage(rootTabIndex(RootTab::message));
+        server().clearRecords();
+        tabs.changeSelectPage(rootTabIndex(RootTab::cases));
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        QVERIFY(allAnswered());
+        delete cases;
+    }
+
+    // Twenty cards fill no scroll range in a tall window: the next pages come without a scroll.
+    void aTallWindowPagesOnByItself() {
+        CaseReviewListPage *page = openList(companiesWith(company(DemoPeople::committeeId)), 1900, 1400);
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        QVERIFY(settled(page));
+        QVERIFY(page->model()->list.size() > 20);  // the seed has more updates than one page
+        QVERIFY(!searchOfPage(2).isEmpty());
+    }
+
     void aCardOpensItsReviewAndClosingReloads() {
-        CaseReviewListPage *page = openList(companiesWith(company(QStringLiteral("c2001"))));
+        CaseReviewListPage *page = openList(companiesWith(company(DemoPeople::committeeId)));
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         QVERIFY(allAnswered());
         CardGridView *grid = page->grid();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
-        auto *detail = window_->window->findChild<CaseReviewDetailPage *>();
+        auto *detail = fixture_.window().window->findChild<CaseReviewDetailPage *>();
         QVERIFY(detail);
         QCOMPARE(detail->reviewId(), *page->model()->list[0].id);
         bool titled = false;
-        for (const QLabel *label : window_->window->findChildren<QLabel *>()) {
+        for (const QLabel *label : fixture_.window().window->findChildren<QLabel *>()) {
             titled = titled || (label->text() == QStringLiteral("审核详情") && label->isVisible());
         }
         QVERIFY(titled);
@@ -288,7 +367,7 @@ private Q_SLOTS:
 
         searchText_ = QStringLiteral("王");
         server().clearRecords();
-        auto *close = window_->window->findChild<QToolButton *>(QStringLiteral("rightWindowClose"));
+        auto *close = fixture_.window().window->findChild<QToolButton *>(QStringLiteral("rightWindowClose"));
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!page->model()->isBusy());
@@ -296,12 +375,12 @@ private Q_SLOTS:
         QCOMPARE(lastSearch()[QStringLiteral("pageNumber")].toInt(), 1);
         QCOMPARE(lastSearch()[QStringLiteral("searchExample")][QStringLiteral("debtorName")].toString(), QString());
         QVERIFY(allAnswered());
-        QTRY_VERIFY(!window_->window->findChild<CaseReviewDetailPage *>());
+        QTRY_VERIFY(!fixture_.window().window->findChild<CaseReviewDetailPage *>());
 
         // A card without a review id opens nothing.
         page->model()->list[0].id.reset();
         page->openReview(0);
-        QVERIFY(!window_->window->findChild<CaseReviewDetailPage *>());
+        QVERIFY(!fixture_.window().window->findChild<CaseReviewDetailPage *>());
     }
 
     // As many columns as whole card widths fit in the grid, at least one.
@@ -316,7 +395,7 @@ private Q_SLOTS:
     void cardsFillWholeColumns() {
         QFETCH(int, pageWidth);
         QFETCH(int, columns);
-        CaseReviewListPage *page = openList(companiesWith(company(QStringLiteral("c2001"))), pageWidth);
+        CaseReviewListPage *page = openList(companiesWith(company(DemoPeople::committeeId)), pageWidth);
         QTRY_VERIFY_WITH_TIMEOUT(page->model()->list.size() > columns, answerTimeoutMs);
         QVERIFY(allAnswered());
         CardGridView *grid = page->grid();
@@ -333,8 +412,7 @@ private Q_SLOTS:
     }
 
 private:
-    DevServerFixture fixture_;
-    std::unique_ptr<TestWindow> window_;
+    WindowFixture fixture_{QSize(1300, 800)};
     QString searchText_;
 };
 

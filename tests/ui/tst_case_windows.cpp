@@ -9,15 +9,20 @@
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/area/area_wheel.h"
 #include "ui/components/area/area_wheel_chooser.h"
+#include "ui/components/file/save_file_picker.h"
 #include "ui/components/labelled_text_field.h"
+#include "ui/components/my_button.h"
 #include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/case_filter_dialog.h"
 #include "ui/pages/case/distribute_case_page.h"
+#include "ui/pages/case/repayment_note_page.h"
 #include "ui/view_state/view_state_view.h"
+#include "view_model/case/repayment_note_model.h"
 #include "view_model/organization/company_select_model.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,9 +141,44 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        SaveFilePicker::setDialogReplacement({});
         window_.reset();
         feedback_.reset();
         QVERIFY(fixture_.cleanup());
+    }
+
+    // The bill's buttons are the theme's; the PDF name suggested for a case number with "/" stays one
+    // file name instead of naming a folder.
+    void billOffersAFileNameWithoutFolders() {
+        const QString caseId = QStringLiteral("bill-with-slash");
+        const QJsonObject bill{{QStringLiteral("caseId"), caseId},
+                               {QStringLiteral("caseNo"), QStringLiteral("(2026)浙0106/民调字第7号")},
+                               {QStringLiteral("repaymentMode"), QStringLiteral("1")},
+                               {QStringLiteral("instalmentCount"), 1},
+                               {QStringLiteral("repaymentStatus"), QStringLiteral("0")},
+                               {QStringLiteral("repaymentRecordList"), QJsonArray()}};
+        const QJsonObject envelope{{QStringLiteral("code"), 200},
+                                   {QStringLiteral("msg"), QStringLiteral("操作成功")},
+                                   {QStringLiteral("data"), bill}};
+        server().setFault(
+            QStringLiteral("/order-service/repaymentInfo/findMediationRecordForApp/") + caseId,
+            {{QStringLiteral("rawBody"), QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}},
+            1);
+        auto *note = new RepaymentNotePage(caseId, window());
+        note->resize(600, 700);
+        note->show();
+        QTRY_VERIFY(note->model()->info().has_value() && !note->model()->isBusy());
+        QVERIFY(qobject_cast<MyButton *>(note->printButton()));
+        QVERIFY(qobject_cast<MyButton *>(note->pdfButton()));
+
+        QString suggested;
+        SaveFilePicker::setDialogReplacement([&suggested](QWidget *, const QString &name, const QString &) {
+            suggested = name;
+            return QString();
+        });
+        QTest::mouseClick(note->pdfButton(), Qt::LeftButton);
+        QCOMPARE(suggested, QStringLiteral("还款单_(2026)浙0106_民调字第7号.pdf"));
+        delete note;
     }
 
     // The groups not yet or no longer worked by a mediator have no mediator field, and their

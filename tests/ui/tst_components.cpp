@@ -158,18 +158,29 @@ private Q_SLOTS:
         QCOMPARE(taps, 3);
     }
 
+    // A field with a tap action cannot be typed into; a tap, Return, Enter or Space opens its chooser.
     void fieldWithTapActionIsAChooser() {
         LabelledTextField *field = nullptr;
+        int taps = 0;
         LabelledTextField::Settings settings;
         settings.title = QStringLiteral("还款日期");
-        settings.onTap = [&field] { field->setText(QStringLiteral("2024-05-05")); };
+        settings.onTap = [&field, &taps] {
+            ++taps;
+            field->setText(QStringLiteral("2024-05-05"));
+        };
         LabelledTextField widget(LabelledTextField::Form::vertical, settings);
         field = &widget;
         widget.show();
         QTest::keyClicks(widget.field(), QStringLiteral("abc"));
         QCOMPARE(widget.text(), QString());
+        QCOMPARE(taps, 0);
         QTest::mouseClick(widget.field(), Qt::LeftButton);
         QCOMPARE(widget.text(), QStringLiteral("2024-05-05"));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QTest::keyClick(widget.field(), key);
+        }
+        QCOMPARE(taps, 4);
+        QVERIFY(!widget.field()->accessibleDescription().isEmpty());
     }
 
     void fieldHintDefaultsToTheTitle() {
@@ -273,6 +284,7 @@ private Q_SLOTS:
         QTest::newRow("minutes only") << qint64(59) << "已等待0天0小时59分钟";
         QTest::newRow("hours") << qint64(61) << "已等待0天1小时1分钟";
         QTest::newRow("days") << qint64(3 * 24 * 60 + 5 * 60 + 7) << "已等待3天5小时7分钟";
+        QTest::newRow("a moment ahead of the local clock") << qint64(-65) << "已等待0天0小时0分钟";
     }
     void elapsedTime() {
         QFETCH(qint64, minutes);

@@ -10,7 +10,7 @@
 #include "ui/dialog/dialog_helper.h"
 #include "ui/dialog/progress_dialog.h"
 #include "ui/dialog/right_window.h"
-#include "ui/pages/login/splash_page.h"
+#include "ui/pages/session/splash_page.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,11 +21,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <qcoro/qcorotimer.h>
-
-#include <qcoro/qcorotimer.h>
-
 #include <stdexcept>
+
+#include <qcoro/qcorotimer.h>
 
 namespace {
 

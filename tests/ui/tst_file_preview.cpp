@@ -8,6 +8,7 @@
 #include "ui/components/file/file_preview.h"
 #include "ui/components/file/k_file_picker.h"
 #include "ui/components/file/my_image_view.h"
+#include "ui/components/file/pdf_page_renderer.h"
 #include "ui/components/file/pdf_preview.h"
 #include "ui/components/wrap_layout.h"
 #include "ui/navigation/page_stack.h"
@@ -22,9 +23,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -43,6 +47,20 @@ QByteArray pdfBytes(int pages) {
         }
         painter.drawRect(QRect(100, 100, 2000, 1000));
     }
+    painter.end();
+    return bytes;
+}
+
+// One page whose right half is black.
+QByteArray halfBlackPdf() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    const QRect page = painter.viewport();
+    painter.fillRect(QRect(page.center().x(), 0, page.width() - page.center().x(), page.height()), Qt::black);
     painter.end();
     return bytes;
 }
@@ -184,6 +202,37 @@ private Q_SLOTS:
         QCOMPARE(preview.shown(), FilePreview::Shown::missing);
     }
 
+    // A document answered with a failing envelope and HTTP 200 fails with the server's reason.
+    void previewShowsTheReasonOfAFailingEnvelope_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("path");
+        const QString preview = QStringLiteral("/file-service/file/preview/");
+        QTest::newRow("a PDF") << QStringLiteral("协议.pdf") << QStringLiteral("pdf") << preview;
+        QTest::newRow("a text file") << QStringLiteral("记录.txt") << QStringLiteral("txt") << preview;
+        QTest::newRow("a converted Word document") << QStringLiteral("告知书.docx") << QStringLiteral("docx")
+                                                   << QStringLiteral("/file-service/fileConverter/word2PdfPreview/");
+    }
+
+    void previewShowsTheReasonOfAFailingEnvelope() {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(QString, path);
+        const QString id = store(name, pdfBytes(1));
+        const QString reason = QStringLiteral("文件正在审核，暂不可预览");
+        fixture_.server().setFault(path + id,
+                                   QJsonObject{{QStringLiteral("code"), 500}, {QStringLiteral("msg"), reason}}, 1);
+        FilePreview preview;
+        preview.resize(400, 300);
+        preview.show();
+        preview.setFile(id, extension);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.shown() != FilePreview::Shown::loading, true, loadTimeoutMs);
+        QCOMPARE(preview.shown(), FilePreview::Shown::failed);
+        QCOMPARE(preview.failureReason(), reason);
+        const QString shownText = visibleText(preview);
+        QVERIFY2(shownText.contains(QStringLiteral("加载失败")) && shownText.contains(reason), qPrintable(shownText));
+    }
+
     void pdfViewFitsTheWidthAndZoomsWithControlWheel() {
         PdfPreview view;
         QVERIFY(!view.load(QByteArray("not a pdf")));
@@ -197,8 +246,8 @@ private Q_SLOTS:
         const QRect first = view.pageRect(0);
         QCOMPARE(first.width(), view.viewport()->width() - 2 * PdfPreview::pageSpacing);
         QCOMPARE(view.pageRect(1).top(), first.bottom() + 1 + PdfPreview::pageSpacing);
+        QTRY_VERIFY(!view.pageImage(0).isNull());
         QCOMPARE(view.pageImage(0).deviceIndependentSize().toSize(), first.size());
-        QVERIFY(!view.pageImage(0).isNull());
 
         const qreal fitted = view.zoomFactor();
         sendWheel(view.viewport(), -120);  // a plain wheel scrolls
@@ -217,6 +266,73 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_0, Qt::ControlModifier);
         QVERIFY(view.fitsWidth());
         QCOMPARE(view.pageRect(0), first);
+    }
+
+    // Scrolling through a long document keeps the pictures of the pages in view and one either side.
+    void pdfViewKeepsOnlyThePagesNearTheView() {
+        PdfPreview view;
+        QVERIFY(view.load(pdfBytes(30)));
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QScrollBar *bar = view.verticalScrollBar();
+        QVERIFY(bar->maximum() > 20 * view.viewport()->height());
+        int largestCache = 0;
+        for (int position = 0; position <= bar->maximum(); position += view.viewport()->height() / 2) {
+            bar->setValue(position);
+            QTRY_VERIFY_WITH_TIMEOUT(!view.isRendering(), loadTimeoutMs);
+            const QList<int> visible = view.visiblePages();
+            const QList<int> cached = view.cachedPages();
+            for (const int page : visible) {
+                QVERIFY2(!view.pageImage(page).isNull(), qPrintable(QString::number(page)));
+            }
+            QVERIFY(cached.size() <= visible.size() + 2);
+            QVERIFY(cached.first() >= visible.first() - 1 && cached.last() <= visible.last() + 1);
+            largestCache = qMax(largestCache, int(cached.size()));
+        }
+        QVERIFY(largestCache >= 2);  // the neighbours were kept on the way
+    }
+
+    // At the largest zoom a page is drawn only around the view, and that part lands where the whole
+    // page would put it: the black right half of the page begins at the page's middle.
+    void pdfViewDrawsALargePageOnlyAroundTheView() {
+        PdfPreview view;
+        QVERIFY(view.load(halfBlackPdf()));
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.zoomBy(PdfPreview::maximumZoom * 10);
+        QCOMPARE(view.zoomFactor(), PdfPreview::maximumZoom);
+        const QRect page = view.pageRect(0);
+        view.horizontalScrollBar()->setValue(page.center().x() - view.viewport()->width() / 2);
+        view.verticalScrollBar()->setValue(page.center().y() - view.viewport()->height() / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.isRendering() && !view.pageImage(0).isNull(), loadTimeoutMs);
+
+        const qreal ratio = view.devicePixelRatioF();
+        const qint64 viewPixels = qint64(view.viewport()->width() * ratio) * qint64(view.viewport()->height() * ratio);
+        const QImage picture = view.pageImage(0);
+        QVERIFY2(qint64(picture.width()) * picture.height() <= 4 * viewPixels,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        QVERIFY(picture.width() < page.width() * ratio && picture.height() < page.height() * ratio);
+
+        const QImage shown = view.viewport()->grab().toImage();
+        const int middle = page.center().x() - view.horizontalScrollBar()->value();
+        const int y = shown.height() / 2;
+        QCOMPARE(QColor(shown.pixel(middle - 6, y)), QColor(Qt::white));
+        QCOMPARE(QColor(shown.pixel(middle + 6, y)), QColor(Qt::black));
+    }
+
+    // A view closed while its pages are drawn never hears of them.
+    void pdfViewClosedWhileDrawing() {
+        auto view = std::make_unique<PdfPreview>();
+        QVERIFY(view->load(pdfBytes(5)));
+        view->resize(500, 400);
+        view->show();
+        view->zoomBy(PdfPreview::maximumZoom * 10);
+        QVERIFY(view->isRendering());
+        view.reset();
+        PdfPageRenderer::workers()->waitForDone();
+        QCoreApplication::processEvents();
     }
 
     void viewerIsEmptyWithoutAFileToShow_data() {

@@ -136,6 +136,42 @@ private Q_SLOTS:
         QCOMPARE(view.path(), QStringLiteral("assets/images/logo.png"));
     }
 
+    // A stored picture is kept in the disk cache for good; an answer that is no picture never is,
+    // so the next view asks the server again and shows the picture.
+    void imageViewLoadsAgainAfterAnAnswerThatIsNoPicture_data() {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("an error envelope with HTTP 200")
+            << QJsonObject{{QStringLiteral("code"), 500}, {QStringLiteral("msg"), QStringLiteral("文件暂不可用")}};
+        QTest::newRow("bytes that do not decode")
+            << QJsonObject{{QStringLiteral("rawBody"), QStringLiteral("not a picture")},
+                           {QStringLiteral("contentType"), QStringLiteral("image/png")}};
+    }
+
+    void imageViewLoadsAgainAfterAnAnswerThatIsNoPicture() {
+        QFETCH(QJsonObject, fault);
+        fixture_.signIn();
+        const QString local = writeTestFile(files_, QStringLiteral("回单.png"), pngBytes(QSize(30, 20)));
+        const QString id = TestAwait::waitFor(FileService::instance().upload(local)).fileId.value_or(QString());
+        QVERIFY(!id.isEmpty());
+        const QString previewPath = QStringLiteral("/file-service/file/preview/") + id;
+        fixture_.server().setFault(previewPath, fault, 1);
+        fixture_.server().clearRecords();
+
+        MyImageView first(QSize(40, 40));
+        first.setPath(id);
+        QTRY_COMPARE(first.state(), MyImageView::State::failed);
+
+        MyImageView second(QSize(40, 40));
+        second.setPath(id);
+        QTRY_COMPARE(second.state(), MyImageView::State::shown);
+        QCOMPARE(second.picture().size(), QSize(30, 20));
+        int fetches = 0;
+        for (const QJsonValue &request : fixture_.server().requests()) {
+            fetches += request[QStringLiteral("path")].toString() == previewPath;
+        }
+        QCOMPARE(fetches, 2);
+    }
+
     void uploadItemReachesTheEndAndReportsTheStoredFile() {
         fixture_.signIn();
         const QByteArray content = pngBytes(QSize(30, 20));

@@ -14,7 +14,7 @@
 #include "ui/pages/home/achievements_panel.h"
 #include "ui/pages/home/case_statistics_panel.h"
 #include "ui/pages/home/home_page.h"
-#include "ui/pages/login/update_dialog.h"
+#include "ui/pages/session/update_dialog.h"
 #include "ui/view_state/view_state_view.h"
 #include "util/string_utils.h"
 #include "view_model/organization/company_select_model.h"
@@ -137,6 +137,9 @@ private Q_SLOTS:
                                                       {"mediation", 7}}
                                        << "75%" << 0.75 << "25.00%"
                                        << "7件";
+        QTest::newRow("more accepted than received shows the true share")
+            << QJsonObject{{"mediationCaseNum", 5}, {"totalCaseNum", 4}, {"mediation", 2}} << "125%" << 1.25 << "0.00%"
+            << "2件";
         QTest::newRow("nothing received")
             << QJsonObject{{"mediationCaseNum", 3}, {"totalCaseNum", 0}} << "0%" << 0.0 << "0.00%"
             << "0件";

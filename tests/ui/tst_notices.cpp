@@ -9,15 +9,15 @@
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/navigation/page_stack.h"
-#include "ui/pages/login/login_page.h"
 #include "ui/pages/message/message_page.h"
 #include "ui/pages/root/side_bar_entry.h"
 #include "ui/pages/root/tab_page.h"
+#include "ui/pages/session/login_page.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_state_view.h"
-#include "view_model/organization/company_select_model.h"
 #include "view_model/message/j_push_model.h"
 #include "view_model/message/notice_list_model.h"
+#include "view_model/organization/company_select_model.h"
 #include "view_model/session/user_model.h"
 
 #include <QJsonArray>
@@ -45,7 +45,7 @@ private:
         server().call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=") + command, notice);
     }
 
-    MessagePage *messagePage() const { return qobject_cast<MessagePage *>(frame_->areaStack(3)->top()); }
+    MessagePage *messagePage() const { return qobject_cast<MessagePage *>(frame_->tabStack(3)->top()); }
 
     // The notices of an answered page, as the server would send them.
     static QString pageBody(const QJsonArray &notices) {
@@ -83,7 +83,7 @@ private Q_SLOTS:
     }
 
     void messageCentreListsAndMarksRead() {
-        auto *page = qobject_cast<MessagePage *>(frame_->areaStack(3)->top());
+        auto *page = qobject_cast<MessagePage *>(frame_->tabStack(3)->top());
         QVERIFY(page);
         QTRY_VERIFY(page->model()->list.size() >= 8);
         QTRY_VERIFY(!unread_->hasNewMessage());  // everything was marked read on opening
@@ -143,7 +143,7 @@ private Q_SLOTS:
         server().setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({})}}, 1);
         frame_->changeSelectPage(3);
         auto *page = new MessagePage(unread_, MessageService::instance());
-        frame_->areaStack(3)->push(page, PageStack::Transition::none);
+        frame_->tabStack(3)->push(page, PageStack::Transition::none);
         ViewStateView *empty = nullptr;
         QTRY_VERIFY((empty = page->findChild<ViewStateView *>()) && empty->isVisible());
         QCOMPARE(empty->title(), QStringLiteral("暂无通知"));
@@ -166,7 +166,7 @@ private Q_SLOTS:
         server().setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({notice})}}, 1);
         frame_->changeSelectPage(3);
         auto *page = new MessagePage(unread_, MessageService::instance());
-        frame_->areaStack(3)->push(page, PageStack::Transition::none);
+        frame_->tabStack(3)->push(page, PageStack::Transition::none);
         QTRY_COMPARE(page->list()->listView()->model()->rowCount(), 1);
         QListView *view = page->list()->listView();
         const QModelIndex row = view->model()->index(0, 0);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -34,6 +35,17 @@ private:
     std::unique_ptr<RefreshController> controller_;
     int refreshes_ = 0;
     int loads_ = 0;
+    std::function<void()> onLoad_;  // what "the server" does when a page is asked for
+
+    // The next page of `count` rows arrives on a later turn of the event loop, as an answer would.
+    void answerPagesOf(int count, bool last = false) {
+        onLoad_ = [this, count, last] {
+            QTimer::singleShot(0, this, [this, count, last] {
+                model_->setStringList(rows(model_->rowCount() + count));
+                last ? controller_->loadNoData() : controller_->loadComplete();
+            });
+        };
+    }
 
     void showRows(int count) {
         model_->setStringList(rows(count));
@@ -43,12 +55,20 @@ private:
 private Q_SLOTS:
     void init() {
         refreshes_ = loads_ = 0;
+        onLoad_ = nullptr;
         model_ = std::make_unique<QStringListModel>();
         controller_ = std::make_unique<RefreshController>();
         view_ = std::make_unique<RefreshListView>();
         view_->resize(300, 400);
         view_->setModel(model_.get());
-        view_->bind(controller_.get(), [this] { ++refreshes_; }, [this] { ++loads_; });
+        view_->bind(
+            controller_.get(), [this] { ++refreshes_; },
+            [this] {
+                ++loads_;
+                if (onLoad_) {
+                    onLoad_();
+                }
+            });
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
     }
@@ -90,11 +110,57 @@ private Q_SLOTS:
     }
 
     void footerHidesWhenRowsDoNotFillTheView() {
+        controller_->loadNoData();  // a short page is the last one
         showRows(3);
         QVERIFY(!view_->footer()->isVisible());
         QScrollBar *bar = view_->listView()->verticalScrollBar();
         bar->setValue(bar->maximum());
         QCOMPARE(loads_, 0);
+    }
+
+    // A full page that does not fill a tall window leaves nothing to scroll: the view asks for the
+    // next pages by itself until the rows fill it, then waits for the user again.
+    void rowsThatDoNotFillTheViewLoadUntilTheyDo() {
+        answerPagesOf(5);
+        controller_->loadComplete();  // a full first page: more may follow
+        showRows(5);
+        QTRY_VERIFY(view_->listView()->verticalScrollBar()->maximum() > 0);
+        QTRY_COMPARE(controller_->footer(), RefreshController::Footer::idle);
+        const int loads = loads_;
+        QVERIFY(loads >= 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(loads_, loads);
+        QVERIFY(view_->footer()->isVisible());
+    }
+
+    void fillingStopsAtTheLastPage() {
+        answerPagesOf(2, true);
+        controller_->loadComplete();  // a full first page: more may follow
+        showRows(5);
+        QTRY_COMPARE(controller_->footer(), RefreshController::Footer::noMore);
+        QCoreApplication::processEvents();
+        QCOMPARE(loads_, 1);
+        QCOMPARE(model_->rowCount(), 7);
+    }
+
+    // A failed page stops the filling, and the footer shows up to offer its retry.
+    void failedFillingOffersTheRetry() {
+        onLoad_ = [this] { QTimer::singleShot(0, this, [this] { controller_->loadFailed(); }); };
+        controller_->loadComplete();  // a full first page: more may follow
+        showRows(5);
+        QTRY_COMPARE(controller_->footer(), RefreshController::Footer::failed);
+        QVERIFY(view_->footer()->isVisible());
+        QCOMPARE(loads_, 1);
+    }
+
+    // Making the window taller shows every row: the next page is asked for.
+    void growingTheWindowLoadsMore() {
+        controller_->loadComplete();
+        showRows(12);
+        QTRY_COMPARE(loads_, 0);
+        QVERIFY(view_->listView()->verticalScrollBar()->maximum() > 0);
+        view_->resize(300, 1000);
+        QTRY_COMPARE(loads_, 1);
     }
 };
 

@@ -1,18 +1,18 @@
 #include "model/entity/organization/company.h"
-#include "support/dev_server_fixture.h"
+#include "net/service/case_service.h"
 #include "support/recording_feedback.h"
-#include "support/test_window.h"
+#include "support/window_fixture.h"
+#include "ui/components/card_grid_view.h"
 #include "ui/components/common_search_view.h"
+#include "ui/components/counted_filter_toolbar.h"
 #include "ui/components/file/save_file_picker.h"
 #include "ui/components/link_text.h"
-#include "ui/components/card_grid_view.h"
-#include "ui/components/counted_filter_toolbar.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/repayment_list_page.h"
 #include "ui/pages/case/repayment_note_page.h"
-#include "ui/style/theme.h"
 #include "ui/pages/file/big_image_page.h"
+#include "ui/style/theme.h"
 #include "view_model/case/repayment_list_model.h"
 #include "view_model/case/repayment_note_model.h"
 #include "view_model/organization/company_select_model.h"
@@ -32,7 +32,7 @@ namespace {
 const QString listPath = QStringLiteral("/order-service/repaymentInfo/getMediationRepaymentInfo");
 const QString countPath = QStringLiteral("/order-service/repaymentInfo/getMediationRepaymentInfoCondition");
 const QString billPath = QStringLiteral("/order-service/repaymentInfo/findMediationRecordForApp/");
-const QString committeeId = QStringLiteral("c2001");
+const QString committeeId = DemoPeople::committeeId;
 const QString businessType = QStringLiteral("2");
 constexpr int answerTimeoutMs = 15000;
 
@@ -97,15 +97,15 @@ class TestRepayments : public QObject {
     Q_OBJECT
 
 private:
-    DevServerFixture fixture_;
-    std::unique_ptr<TestWindow> window_;
+    WindowFixture fixture_{QSize(1200, 800)};
     int cleared_ = 0;
 
     DevServerProcess &server() { return fixture_.server(); }
 
     RepaymentListPage *showPage(const QString &caseAreaText = QString()) {
-        auto *page = new RepaymentListPage([caseAreaText] { return caseAreaText; }, [this] { ++cleared_; }, committee());
-        window_->stack->push(page, PageStack::Transition::none);
+        auto *page = new RepaymentListPage([caseAreaText] { return caseAreaText; }, [this] { ++cleared_; }, committee(),
+                                           CaseService::instance());
+        fixture_.window().stack->push(page, PageStack::Transition::none);
         return page;
     }
 
@@ -132,6 +132,7 @@ private:
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
             QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemCount(), 5, answerTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->model()->isLoading(), answerTimeoutMs);  // nor a further page
         }();
         return QTest::currentTestFailed() ? nullptr : page;
     }
@@ -152,13 +153,10 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(fixture_.initTestCase()); }
     void init() {
         fixture_.init();
-        fixture_.signIn();
-        window_ = std::make_unique<TestWindow>(QSize(1200, 800));
         cleared_ = 0;
     }
     void cleanup() {
         SaveFilePicker::setDialogReplacement({});
-        window_.reset();
         QVERIFY(fixture_.cleanup());
     }
 
@@ -269,13 +267,13 @@ private Q_SLOTS:
     // as every rebuild of the area does.
     void anotherOrganizationReloads() {
         std::shared_ptr<CompanySelectModel> companies = committee();
-        auto *page = new RepaymentListPage([] { return QString(); }, [] {}, companies);
-        window_->stack->push(page, PageStack::Transition::none);
+        auto *page = new RepaymentListPage([] { return QString(); }, [] {}, companies, CaseService::instance());
+        fixture_.window().stack->push(page, PageStack::Transition::none);
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         page->searchBox()->field()->setText(QStringLiteral("王"));
         server().clearRecords();
         Company firm;
-        firm.id = QStringLiteral("c2002");
+        firm.id = DemoPeople::lawFirmId;
         firm.companyName = QStringLiteral("澄岚律所");
         firm.role = QStringLiteral("0");
         firm.businessType = businessType;
@@ -406,9 +404,9 @@ private Q_SLOTS:
         QVERIFY(note);
         QTRY_VERIFY_WITH_TIMEOUT(!note->bill()->findChildren<LinkText *>().isEmpty(), answerTimeoutMs);
         QTest::mouseClick(note->bill()->findChildren<LinkText *>().first(), Qt::LeftButton);
-        auto *viewer = qobject_cast<BigImagePage *>(window_->stack->top());
+        auto *viewer = qobject_cast<BigImagePage *>(fixture_.window().stack->top());
         if (opened.isEmpty()) {
-            QCOMPARE(window_->stack->top(), page);
+            QCOMPARE(fixture_.window().stack->top(), page);
             QVERIFY(page->billWindow()->isVisible());
             return;
         }
@@ -417,15 +415,17 @@ private Q_SLOTS:
         QCOMPARE(viewer->fileSuffixes(), suffixes);
         // The side window steps aside for the viewer and comes back when it closes.
         QVERIFY(!page->billWindow()->isVisible());
-        window_->stack->pop();
+        fixture_.window().stack->pop();
         QTRY_VERIFY(page->billWindow()->isVisible());
     }
 
-    // "导出" writes the loaded repayments of the current filter: a header, then one row each, with
-    // amounts as plain numbers and dates as "yyyy-MM-dd".
-    void exportWritesTheLoadedRows() {
+    // "导出" writes every repayment of the current filter, loading the pages not loaded yet: a header,
+    // then one row each, with amounts as plain numbers and dates as "yyyy-MM-dd"; it says how many.
+    void exportWritesEveryRowOfTheFilter() {
         RepaymentListPage *page = loadedPage();
         QVERIFY(page);
+        const qint64 total = page->model()->condition()->total;
+        QVERIFY2(total > CaseService::repaymentPageSize, "the seed has more repayments than one page");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("还款.csv"));
         QString suggested;
@@ -436,12 +436,15 @@ private Q_SLOTS:
         RecordingFeedback feedback;
         QTest::mouseClick(page->exportButton(), Qt::LeftButton);
         QVERIFY(suggested.endsWith(QStringLiteral(".csv")));
-        QCOMPARE(feedback.shown, QStringList{QStringLiteral("success:导出成功")});
+        QTRY_VERIFY_WITH_TIMEOUT(!feedback.shown.isEmpty(), answerTimeoutMs);
+        QCOMPARE(feedback.shown, QStringList{QStringLiteral("success:已导出 %1 条还款记录").arg(total)});
+        QVERIFY(page->exportButton()->isEnabled());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), total + 1);
         QCOMPARE(lines.size(), page->model()->list.size() + 1);
         QVERIFY(lines.first().startsWith(QStringLiteral("债务人,债权方,案件编号,")));
         const RepaymentInfo &first = page->model()->list.first();
@@ -451,6 +454,62 @@ private Q_SLOTS:
         for (const QString &line : lines.mid(1)) {
             QVERIFY2(amountsAndDate.match(line).hasMatch(), qPrintable(line));
         }
+    }
+
+    // A page that cannot be loaded stops the export: nothing is written and the user is told.
+    void exportWithAFailedPageWritesNothing() {
+        RepaymentListPage *page = loadedPage();
+        QVERIFY(page);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("还款.csv"));
+        SaveFilePicker::setDialogReplacement([&](QWidget *, const QString &, const QString &) { return path; });
+        server().setFault(listPath, QJsonObject{{QStringLiteral("status"), 500}});
+        RecordingFeedback feedback;
+        QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!feedback.shown.isEmpty(), answerTimeoutMs);
+        QCOMPARE(feedback.shown, QStringList{QStringLiteral("error:还款记录未能全部加载，未导出")});
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!page->exportButton()->isEnabled());  // the footer offers the retry first
+    }
+
+    // Rows of a previous filter must never be written as this one's: while a reload runs, and
+    // after one failed, "导出" is not offered.
+    void exportWaitsForAWholeCurrentList() {
+        RepaymentListPage *page = loadedPage();
+        QVERIFY(page);
+        QVERIFY(page->exportButton()->isEnabled());
+        server().setFault(listPath, QJsonObject{{QStringLiteral("delayMs"), 300}}, 1);
+        page->chooseStatus(int(RepaymentStatus::timedOut));
+        QVERIFY(!page->exportButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->isLoading(), answerTimeoutMs);
+        server().setFault(listPath, QJsonObject{{QStringLiteral("status"), 500}}, 1);
+        page->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(page->model()->isError(), answerTimeoutMs);
+        QVERIFY(!page->model()->list.isEmpty());  // the old rows stay on screen
+        QVERIFY(!page->exportButton()->isEnabled());
+        page->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->isError() && !page->model()->isLoading(), answerTimeoutMs);
+        QCOMPARE(page->exportButton()->isEnabled(), !page->model()->list.isEmpty());
+    }
+
+    // Switching to an organization whose counts cannot be had: the previous one's counts go at once.
+    void countsOfThePreviousOrganizationGoWithIt() {
+        std::shared_ptr<CompanySelectModel> companies = committee();
+        auto *page = new RepaymentListPage([] { return QString(); }, [] {}, companies, CaseService::instance());
+        fixture_.window().stack->push(page, PageStack::Transition::none);
+        QTRY_COMPARE_WITH_TIMEOUT(page->toolbar()->itemCount(), 5, answerTimeoutMs);
+        server().setFault(countPath, QJsonObject{{QStringLiteral("status"), 500}});
+        Company firm;
+        firm.id = DemoPeople::lawFirmId;
+        firm.companyName = QStringLiteral("澄岚律所");
+        firm.role = DemoPeople::administrator;
+        firm.businessType = businessType;
+        companies->setSelectedCompanies({*companies->selectedCompany(), firm}, false);
+        companies->upSelectedCompany(firm);
+        QCOMPARE(page->toolbar()->itemCount(), 1);
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), countPath));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->isLoading(), answerTimeoutMs);
+        QCOMPARE(page->toolbar()->itemTexts(), QStringList{QStringLiteral("全部(0)")});
     }
 
     // Cancelling the save dialog writes nothing and says nothing.

@@ -1,18 +1,18 @@
 #include "manager/event_bus.h"
+#include "model/entity/message/message_info.h"
 #include "net/service/message_service.h"
 #include "net/service/user_service.h"
+#include "net/socket/k_socket.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/test_window.h"
-#include "model/entity/message/message_info.h"
-#include "net/socket/k_socket.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
 #include "ui/navigation/window_placement.h"
-#include "ui/pages/login/login_page.h"
 #include "ui/pages/root/desktop_notifier.h"
 #include "ui/pages/root/tab_page.h"
+#include "ui/pages/session/login_page.h"
 #include "view_model/message/j_push_model.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/root/socket_command_router.h"
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void slashInsideAnAreaShowsTheAreaPage() {
         QFETCH(int, how);
         TabPage *frame = openFrame();
-        PageStack *area = frame->areaStack(RootTab::cases);
+        PageStack *area = frame->tabStack(RootTab::cases);
         QWidget *areaPage = area->top();
         auto *inner = new QWidget();
         area->push(inner, PageStack::Transition::none);

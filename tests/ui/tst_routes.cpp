@@ -5,7 +5,8 @@
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
 #include "ui/navigation/plain_text_page.h"
-#include "ui/pages/login/login_page.h"
+#include "ui/pages/page_routes.h"
+#include "ui/pages/session/login_page.h"
 #include "ui/view_state/view_model_host.h"
 #include "view_model/message/j_push_model.h"
 #include "view_model/session/login_model.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
         buildConfig().hosts.productionBaseUrl = closed;
         buildConfig().hosts.stagingBaseUrl = closed;
         buildConfig().hosts.developBaseUrl = closed;
+        registerPageRoutes();
     }
 
     // Every defined name, with an argument of its kind, opens its page (or, while that page is

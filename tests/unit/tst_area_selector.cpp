@@ -1,10 +1,10 @@
-#include "model/entity/organization/address_info.h"
+#include "model/entity/area/address_info.h"
 #include "support/wait_for.h"
 #include "util/json_reader.h"
-#include "view_model/organization/address_model.h"
-#include "view_model/organization/address_tree.h"
-#include "view_model/organization/area_list_model.h"
-#include "view_model/organization/area_wheel_selection.h"
+#include "view_model/area/address_model.h"
+#include "view_model/area/address_tree.h"
+#include "view_model/area/area_list_model.h"
+#include "view_model/area/area_wheel_selection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

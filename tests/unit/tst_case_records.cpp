@@ -276,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), statuses.size());
         for (qsizetype i = 0; i < entries.size(); ++i) {
             QCOMPARE(entries[i].status, statuses[i]);
-            QCOMPARE(entries[i].count, counts[i]);
+            QCOMPARE(entries[i].count, qint64(counts[i]));
         }
     }
 
@@ -286,7 +286,9 @@ private Q_SLOTS:
         QTest::newRow("decimal") << QByteArray(R"({"0":2.5,"1":3})");
         QTest::newRow("words") << QByteArray(R"({"0":"很多"})");
         QTest::newRow("negative") << QByteArray(R"({"1":-1})");
+        QTest::newRow("negative text") << QByteArray(R"({"1":"-5"})");
         QTest::newRow("boolean") << QByteArray(R"({"1":true})");
+        QTest::newRow("past 2^53") << QByteArray(R"({"1":1e300})");
     }
     void reviewCountsThatAreNoWholeNumbersFail() {
         QFETCH(QByteArray, json);
@@ -606,19 +608,24 @@ private Q_SLOTS:
 
     void repaymentCountsSumStates_data() {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<int>("total");
+        QTest::addColumn<qint64>("total");
         QTest::addColumn<int>("states");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("unknown key left out") << QByteArray(R"({"0":5,"2":120,"x":7})") << 125 << 2 << false;
-        QTest::newRow("empty") << QByteArray("{}") << 0 << 0 << false;
-        QTest::newRow("count as text") << QByteArray(R"({"0":"5"})") << 0 << 0 << true;
-        QTest::newRow("fraction") << QByteArray(R"({"1":2.5})") << 0 << 0 << true;
-        QTest::newRow("null") << QByteArray(R"({"1":null})") << 0 << 0 << true;
-        QTest::newRow("bad unknown key") << QByteArray(R"({"x":"7"})") << 0 << 0 << true;
+        QTest::newRow("unknown key left out") << QByteArray(R"({"0":5,"2":120,"x":7})") << qint64(125) << 2 << false;
+        QTest::newRow("empty") << QByteArray("{}") << qint64(0) << 0 << false;
+        // Two counts of 2^31 - 1 overflowed a 32-bit total.
+        QTest::newRow("sum past 32 bits")
+            << QByteArray(R"({"0":2147483647,"1":2147483647})") << qint64(4294967294) << 2 << false;
+        QTest::newRow("negative") << QByteArray(R"({"0":-5})") << qint64(0) << 0 << true;
+        QTest::newRow("past 2^53") << QByteArray(R"({"0":1e300})") << qint64(0) << 0 << true;
+        QTest::newRow("count as text") << QByteArray(R"({"0":"5"})") << qint64(0) << 0 << true;
+        QTest::newRow("fraction") << QByteArray(R"({"1":2.5})") << qint64(0) << 0 << true;
+        QTest::newRow("null") << QByteArray(R"({"1":null})") << qint64(0) << 0 << true;
+        QTest::newRow("bad unknown key") << QByteArray(R"({"x":"7"})") << qint64(0) << 0 << true;
     }
     void repaymentCountsSumStates() {
         QFETCH(QByteArray, json);
-        QFETCH(int, total);
+        QFETCH(qint64, total);
         QFETCH(int, states);
         QFETCH(bool, fails);
         if (fails) {

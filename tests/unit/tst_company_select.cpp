@@ -1,11 +1,11 @@
-#include "model/entity/organization/company.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "model/entity/organization/company.h"
+#include "model/storage/sp_helper.h"
 #include "net/api/http_error.h"
 #include "support/recording_feedback.h"
 #include "support/test_storage.h"
 #include "support/wait_for.h"
-#include "util/sp_helper.h"
 #include "view_model/organization/company_select_model.h"
 
 #include <QSignalSpy>

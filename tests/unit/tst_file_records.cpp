@@ -239,28 +239,26 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(others.filePath(QStringLiteral("keep.bin"))));
     }
 
+    // As browsers write it: the UTF-8 name, only the quote and the line ends escaped.
     void contentDisposition_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("plain") << "a.png"
-                               << QByteArray(R"(form-data; name="file"; filename="a.png"; filename*=UTF-8''a.png)");
+        QTest::newRow("plain") << "a.png" << QByteArray(R"(form-data; name="file"; filename="a.png")");
         QTest::newRow("quote and CRLF") << QStringLiteral("a\"\r\nContent-Type: x.png")
-                                        << QByteArray(R"(form-data; name="file"; filename="a___Content-Type: x.png"; )"
-                                                      R"(filename*=UTF-8''a%22%0D%0AContent-Type%3A%20x.png)");
-        QTest::newRow("backslash") << "a\\b"
-                                   << QByteArray(R"(form-data; name="file"; filename="a_b"; filename*=UTF-8''a%5Cb)");
-        QTest::newRow("Chinese") << "合同.pdf"
-                                 << QByteArray(R"(form-data; name="file"; filename="__.pdf"; )"
-                                               R"(filename*=UTF-8''%E5%90%88%E5%90%8C.pdf)");
+                                        << QByteArray(
+                                               R"(form-data; name="file"; filename="a%22%0D%0AContent-Type: x.png")");
+        QTest::newRow("backslash as it is") << "a\\b" << QByteArray(R"(form-data; name="file"; filename="a\b")");
+        QTest::newRow("Chinese in UTF-8")
+            << QStringLiteral("合同 (终版).pdf")
+            << QStringLiteral(R"(form-data; name="file"; filename="合同 (终版).pdf")").toUtf8();
     }
     void contentDisposition() {
         QFETCH(QString, fileName);
         QFETCH(QByteArray, header);
         const QByteArray written = MultipartHeader::contentDisposition(QStringLiteral("file"), fileName);
         QCOMPARE(written, header);
-        for (const char c : written) {
-            QVERIFY2(c >= 0x20 && c < 0x7f, "only printable ASCII in a header line");
-        }
+        QVERIFY2(!written.contains('\r') && !written.contains('\n'), "one header line");
+        QCOMPARE(written.count('"'), 4);  // two parameters, each quoted once
     }
 
     void imageSource_data() {

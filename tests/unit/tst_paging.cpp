@@ -1,13 +1,16 @@
 #include "net/api/http_error.h"
+#include "support/recording_feedback.h"
 #include "support/wait_for.h"
 #include "view_model/base/base_list_model.h"
 #include "view_model/base/base_refresh_list_model.h"
 
+#include <QPromise>
 #include <QTest>
 
-#include <qcoro/qcorotimer.h>
-
 #include <functional>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
@@ -50,6 +53,44 @@ class WholeListModel : public BaseListModel<int> {
 public:
     std::function<Page()> answer;
     QCoro::Task<Page> loadData() override { co_return answer(); }
+};
+
+// Each load waits until the test answers it, so that answers can arrive in any order.
+class GatedListModel : public BaseListModel<int> {
+public:
+    QList<std::shared_ptr<QPromise<Page>>> pending;
+
+    QCoro::Task<Page> loadData() override {
+        auto answer = std::make_shared<QPromise<Page>>();
+        answer->start();
+        pending.append(answer);
+        const Page page = co_await answer->future();
+        co_return page;
+    }
+
+    static void answer(const std::shared_ptr<QPromise<Page>> &load, const Page &page) {
+        load->addResult(page);
+        load->finish();
+    }
+};
+
+// An action model as the pages use one: it awaits a service call through runAction.
+class ActionModel : public BaseModel {
+public:
+    QCoro::Task<bool> act(bool succeeds, ActionFailure failure) {
+        QCoro::Task<int> call = pretendCall(succeeds);
+        const bool done = co_await runAction(std::move(call), QStringLiteral("保存成功"), failure);
+        co_return done;
+    }
+
+private:
+    static QCoro::Task<int> pretendCall(bool succeeds) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (!succeeds) {
+            throw HttpError::notSuccess(NotSuccessException(QStringLiteral("机构不存在")));
+        }
+        co_return 1;
+    }
 };
 
 Page failing(int) { throw pageFailure(); }
@@ -164,6 +205,53 @@ private Q_SLOTS:
         TestAwait::waitFor(model->refresh());
         QCOMPARE(model->list.size(), 2);
         QCOMPARE(model->viewState(), ViewState::error);
+    }
+
+    // A pull-down while the first load still runs: the older answer, arriving last, must not
+    // replace the newer list, and only the newer load answers that it loaded.
+    void wholeListKeepsTheNewestLoad() {
+        auto model = std::make_shared<GatedListModel>();
+        QCoro::Task<bool> older = model->refresh(true);
+        QCoro::Task<bool> newer = model->refresh();
+        QCOMPARE(model->pending.size(), 2);
+        GatedListModel::answer(model->pending[1], pageOf(2));
+        QVERIFY(TestAwait::waitFor(std::move(newer)));
+        GatedListModel::answer(model->pending[0], pageOf(5));
+        QVERIFY(!TestAwait::waitFor(std::move(older)));
+        QCOMPARE(model->list, pageOf(2));
+        QCOMPARE(model->viewState(), ViewState::idle);
+    }
+
+    void wholeListAnswersWhetherItLoaded() {
+        auto model = std::make_shared<WholeListModel>();
+        model->answer = [] { return pageOf(1); };
+        QVERIFY(TestAwait::waitFor(model->initData()));
+        model->answer = []() -> Page { throw pageFailure(); };
+        QVERIFY(!TestAwait::waitFor(model->refresh()));
+    }
+
+    void actionsTellTheirOutcome_data() {
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<BaseModel::ActionFailure>("failure");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<ViewState>("state");
+        QTest::newRow("success") << true << BaseModel::ActionFailure::toast
+                                 << QStringList{QStringLiteral("success:保存成功")} << ViewState::idle;
+        QTest::newRow("failure as a toast") << false << BaseModel::ActionFailure::toast
+                                            << QStringList{QStringLiteral("error:机构不存在")} << ViewState::idle;
+        QTest::newRow("failure in the page too") << false << BaseModel::ActionFailure::toastAndErrorState
+                                                 << QStringList{QStringLiteral("error:机构不存在")} << ViewState::error;
+    }
+    void actionsTellTheirOutcome() {
+        QFETCH(bool, succeeds);
+        QFETCH(BaseModel::ActionFailure, failure);
+        QFETCH(QStringList, shown);
+        QFETCH(ViewState, state);
+        RecordingFeedback feedback;
+        auto model = std::make_shared<ActionModel>();
+        QCOMPARE(TestAwait::waitFor(model->act(succeeds, failure)), succeeds);
+        QCOMPARE(feedback.shown, shown);
+        QCOMPARE(model->viewState(), state);
     }
 
     // A page that closes mid-request: the completion lands in a disposed, still living model.

@@ -1,10 +1,10 @@
 #include "manager/secret_store.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "model/storage/sp_helper.h"
 #include "support/test_storage.h"
 #include "support/wait_for.h"
 #include "util/platform_utils.h"
-#include "util/sp_helper.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -7,7 +7,7 @@
 #include "ui/components/area/area_wheel_chooser.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/style/theme.h"
-#include "view_model/organization/area_list_model.h"
+#include "view_model/area/area_list_model.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -44,7 +44,7 @@ QCoro::Task<std::optional<ExternalMediationInfo>> caseInMediation(ExternalMediat
 
 void shootDetail(const ExternalMediationInfo &info) {
     AppWindow app(QSize(1200, 760));
-    auto *page = new ExternalMediationDetailPage(info);
+    auto *page = new ExternalMediationDetailPage(info, CompanySelectModel::instance());
     app.stack->push(page, PageStack::Transition::none);
     wait(1500);
     save(&app.window, QStringLiteral("page_case_detail_info"));
@@ -64,7 +64,7 @@ void shootDetail(const ExternalMediationInfo &info) {
 
 void shootUpdateForms(const ExternalMediationInfo &info) {
     shoot(QStringLiteral("window_case_update_agreement"), [info](QWidget *window) {
-        auto *page = new ExternalMediateUpdatePage(info);
+        auto *page = new ExternalMediateUpdatePage(info, CompanySelectModel::instance());
         DialogHelper::showRightWindow(page, window, QStringLiteral("案件更新"), 2.2);
         wait(1200);
         page->setInstalmentCount(12);
@@ -77,7 +77,7 @@ void shootUpdateForms(const ExternalMediationInfo &info) {
         }
     });
     shoot(QStringLiteral("window_case_update_repayment"), [info](QWidget *window) {
-        auto *page = new ExternalMediateUpdatePage(info);
+        auto *page = new ExternalMediateUpdatePage(info, CompanySelectModel::instance());
         DialogHelper::showRightWindow(page, window, QStringLiteral("案件更新"), 2.2);
         wait(1200);
         page->setSubmitType(true);

@@ -67,7 +67,7 @@ void CaseWindowShots::shootAll() {
     });
     shoot(QStringLiteral("dialog_case_distribute"), [](QWidget *window) {
         const DistributeCasePage::CaseNumbers numbers = QCoro::waitFor(casesInMediation(14));
-        DistributeCasePage::show(window, numbers);
+        DistributeCasePage::show(window, numbers, {}, CompanySelectModel::instance());
         wait(800);
     });
 }

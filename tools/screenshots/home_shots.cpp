@@ -38,12 +38,19 @@ void HomeShots::shootAll() {
     StorageManager::putObject(StorageKeys::user, signInDemoUser());
     CompanySelectModel::instance()->preLoad();
     wait(500);
-    const int versionCheckDelayMs = HomePage::versionCheckDelayMs;
-    HomePage::versionCheckDelayMs = 60 * 60 * 1000;  // the page alone, without the update dialog over it
     shootHome(QStringLiteral("home_page"), CompanySelectModel::instance(), QSize(1200, 900));
     shootHome(QStringLiteral("home_page_narrow"), CompanySelectModel::instance(), QSize(800, 700));
     shootHome(QStringLiteral("home_page_no_organization"), noOrganization(), QSize(1200, 900));
-    HomePage::versionCheckDelayMs = 0;  // the demo server offers a newer version
+    // The devserver announces a version only once one is published; the dialog is withdrawn after.
+    const int versionCheckDelayMs = HomePage::versionCheckDelayMs;
+    HomePage::versionCheckDelayMs = 0;
+    devPost(QStringLiteral("/dev/versions"),
+            QJsonObject{{QStringLiteral("optSystem"), AppVersionService::optSystem()},
+                        {QStringLiteral("versionCode"), 99},
+                        {QStringLiteral("version"), QStringLiteral("1.1.0")},
+                        {QStringLiteral("content"),
+                         QStringLiteral("1. 案件列表加载更快\n2. 还款记录支持按月份筛选\n3. 修复若干已知问题")}});
     shootHome(QStringLiteral("home_page_update_dialog"), CompanySelectModel::instance(), QSize(1200, 900));
+    devCall("DELETE", QStringLiteral("/dev/versions"));
     HomePage::versionCheckDelayMs = versionCheckDelayMs;
 }

@@ -2,63 +2,64 @@
 //   chenglan-screenshots <folder>
 #include "area_shots.h"
 #include "case_detail_shots.h"
-#include "case_window_shots.h"
-#include "review_shots.h"
-#include "repayment_shots.h"
-#include "home_shots.h"
-#include "review_list_shots.h"
-#include "contact_shots.h"
 #include "case_shots.h"
+#include "case_window_shots.h"
+#include "config/build_config.h"
+#include "contact_shots.h"
 #include "file_shots.h"
 #include "form_gallery_page.h"
 #include "gallery_page.h"
-#include "shot_support.h"
-
-#include "ui/components/window_feedback.h"
-#include "ui/dialog/center_alert.h"
-#include "ui/dialog/dialog_helper.h"
-#include "ui/components/refresh_list_view.h"
-#include "ui/dialog/company_select_dialog.h"
-#include "ui/navigation/app_router.h"
-#include "ui/navigation/plain_text_page.h"
-#include "view_model/base/refresh_controller.h"
-#include "ui/navigation/root_window.h"
-#include "config/build_config.h"
+#include "home_shots.h"
 #include "manager/memory_credential_store.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/service/user_service.h"
+#include "repayment_shots.h"
+#include "review_list_shots.h"
+#include "review_shots.h"
+#include "shot_support.h"
+#include "ui/components/refresh_list_view.h"
+#include "ui/components/window_feedback.h"
+#include "ui/dialog/center_alert.h"
+#include "ui/dialog/company_select_dialog.h"
+#include "ui/dialog/dialog_helper.h"
+#include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
-#include "ui/pages/login/login_page.h"
-#include "ui/pages/login/update_dialog.h"
+#include "ui/navigation/plain_text_page.h"
+#include "ui/navigation/root_window.h"
+#include "ui/pages/page_routes.h"
+#include "ui/pages/root/root_routes.h"
 #include "ui/pages/root/tab_page.h"
+#include "ui/pages/session/login_page.h"
+#include "ui/pages/session/session_routes.h"
+#include "ui/pages/session/update_dialog.h"
 #include "ui/style/theme.h"
+#include "view_model/base/refresh_controller.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/session/user_model.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMenu>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTemporaryDir>
-
-#include <qcoro/qcorotask.h>
-
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStackedWidget>
 #include <QStringListModel>
-#include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <functional>
+
+#include <qcoro/qcorotask.h>
 
 using namespace ShotSupport;
 
@@ -73,7 +74,7 @@ void shootSignInPages() {
     }
     {
         AppWindow app(QSize(1200, 760));
-        app.stack->push(LoginPage::create(), PageStack::Transition::none);
+        app.stack->push(SessionRoutes::loginPage(), PageStack::Transition::none);
         wait(600);
         save(&app.window, QStringLiteral("page_login_landscape"));
         app.window.resize(600, 900);
@@ -92,7 +93,7 @@ void shootSignInPages() {
 void shootFrame() {
     AppWindow app(QSize(1200, 760));
     TabPage *frame = showFrame(app);
-    for (int index = 0; index < TabPage::areaCount; ++index) {
+    for (int index = 0; index < TabPage::tabCount; ++index) {
         frame->changeSelectPage(index);
         wait(300);
         save(&app.window, QStringLiteral("frame_area_%1").arg(index));
@@ -110,7 +111,7 @@ void shootFrame() {
                                      {QStringLiteral("备注"), QStringLiteral("债务人已表示愿意分期还款，请在截止日期前"
                                                                               "提交还款协议及相关证明材料，逾期将转交机构管理员处理")}}}});
     frame->changeSelectPage(3);
-    if (auto *messages = frame->areaStack(3)->top()->findChild<RefreshListView *>()) {
+    if (auto *messages = frame->tabStack(3)->top()->findChild<RefreshListView *>()) {
         messages->pullToRefresh();
     }
     wait(800);
@@ -122,7 +123,7 @@ void shootFrame() {
     app.stack->setGeometry(app.window.rect());
     frame->changeSelectPage(0);
     wait(300);
-    if (QMenu *menu = CompanySelectDialog::show(frame->areaStack(0)->top(), *CompanySelectModel::instance())) {
+    if (QMenu *menu = CompanySelectDialog::show(frame->tabStack(0)->top(), *CompanySelectModel::instance())) {
         wait(300);
         save(menu, QStringLiteral("menu_organization"));
         menu->close();
@@ -135,6 +136,7 @@ void shootFrame() {
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    registerPageRoutes();
     Theme::apply(application);
     const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outputDir);

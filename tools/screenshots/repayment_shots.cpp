@@ -1,9 +1,9 @@
 #include "repayment_shots.h"
 
-#include "shot_support.h"
-
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "net/service/case_service.h"
+#include "shot_support.h"
 #include "ui/components/counted_filter_toolbar.h"
 #include "ui/pages/case/repayment_list_page.h"
 #include "view_model/case/repayment_list_model.h"
@@ -18,7 +18,8 @@ void RepaymentShots::shootAll() {
     AppWindow app(QSize(1280, 800));
     CompanySelectModel::instance()->preLoad();
     wait(500);
-    auto *page = new RepaymentListPage([] { return QString(); }, [] {});
+    auto *page =
+        new RepaymentListPage([] { return QString(); }, [] {}, CompanySelectModel::instance(), CaseService::instance());
     app.stack->push(page, PageStack::Transition::none);
     wait(1500);
     save(&app.window, QStringLiteral("page_repayment_list"));

@@ -4,14 +4,13 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "ui/pages/case/case_page.h"
-#include "ui/pages/login/update_dialog.h"
+#include "ui/pages/root/root_routes.h"
 #include "ui/pages/root/tab_page.h"
 #include "ui/style/theme.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/root/root_tab.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QLabel>
@@ -60,11 +59,12 @@ void wait(int ms) {
     loop.exec();
 }
 
-QJsonValue devPost(const QString &path, const QJsonObject &body) {
+QJsonValue devCall(const QByteArray &method, const QString &path, const QJsonObject &body) {
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(buildConfig().baseUrl() + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QNetworkReply *reply =
+        network.sendCustomRequest(request, method, QJsonDocument(body).toJson(QJsonDocument::Compact));
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
@@ -72,6 +72,8 @@ QJsonValue devPost(const QString &path, const QJsonObject &body) {
     reply->deleteLater();
     return data;
 }
+
+QJsonValue devPost(const QString &path, const QJsonObject &body) { return devCall("POST", path, body); }
 
 QJsonObject signInDemoUser() {
     return devPost(QStringLiteral("/dev/session?mobile=13800138000")).toObject().value(QStringLiteral("user")).toObject();
@@ -87,19 +89,9 @@ TabPage *showFrame(AppWindow &app) {
     StorageManager::putObject(StorageKeys::user, signInDemoUser());
     CompanySelectModel::instance()->preLoad();
     wait(500);
-    QElapsedTimer sinceFrame;
-    sinceFrame.start();
-    auto *frame = TabPage::create();
+    auto *frame = RootRoutes::tabPage();
     app.stack->push(frame, PageStack::Transition::none);
-    // The home page checks for a new version two seconds after it is built; its offer would cover
-    // every later picture of the frame.
-    while (sinceFrame.elapsed() < 4000 && !app.window.findChild<UpdateDialog *>()) {
-        wait(100);
-    }
-    for (UpdateDialog *offer : app.window.findChildren<UpdateDialog *>()) {
-        offer->finish();
-    }
-    wait(300);
+    wait(2000);  // the home page's figures, notices and news
     return frame;
 }
 

@@ -25,6 +25,7 @@ void shoot(const QString &name, const std::function<void(QWidget *)> &open);
 // Lets the event loop run for a while (network answers, animations).
 void wait(int ms);
 // Calls a development endpoint of the devserver and answers the envelope's data.
+QJsonValue devCall(const QByteArray &method, const QString &path, const QJsonObject &body = {});
 QJsonValue devPost(const QString &path, const QJsonObject &body = {});
 // Signs the first demo user in through the devserver's development endpoint.
 QJsonObject signInDemoUser();
@@ -37,8 +38,8 @@ struct AppWindow {
     explicit AppWindow(QSize size);
 };
 
-// Signs the demo user in and shows the frame on the home area, once the home page's offer of a new
-// version has come and been set aside (at most four seconds).
+// Signs the demo user in and shows the frame on the home area. The devserver announces no new
+// version unless a scene publishes one, so no update offer covers the frame.
 TabPage *showFrame(AppWindow &app);
 // showFrame(), then the case area, waiting `settleMs` for its lists;
 // answers the case page, none when it did not come up.

@@ -2,8 +2,9 @@
 
 #include "net/api/json_decoder.h"
 #include "net/api/multipart_header.h"
-#include "net/api/request_timer.h"
 #include "net/api/one_shot_body.h"
+#include "net/api/request_timer.h"
+#include "net/api/response_data.h"
 #include "net/api/upload_progress_file.h"
 #include "net/api/url_origin.h"
 
@@ -82,6 +83,16 @@ void applyCacheUse(QNetworkRequest &networkRequest, HttpRequest::CacheUse use, Q
         break;
     }
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, load);
+}
+
+// Only a body whose first character opens an object can be an envelope; files rarely start so.
+bool mayBeEnvelope(const QByteArray &bytes) {
+    for (const char c : bytes) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return c == '{';
+        }
+    }
+    return false;
 }
 
 bool isNetworkFailure(QNetworkReply::NetworkError error) {
@@ -243,7 +254,20 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
         reportError(request, error);
         throw error;
     }
-    HttpResponse response = co_await readResponse(reply, request);
+    HttpResponse response;
+    try {
+        response = co_await readResponse(reply, request);
+        intercept(request, response);
+    } catch (const HttpError &error) {
+        if (error.kind() == HttpError::Kind::badResponse || error.inner() == HttpError::Inner::notSuccess) {
+            forgetCachedAnswer(request);  // a refused answer must not be served again
+        }
+        throw;
+    }
+    co_return response;
+}
+
+void BaseHttp::intercept(const HttpRequest &request, HttpResponse &response) const {
     try {
         for (const auto &interceptor : interceptors_) {
             interceptor->onResponse(response);
@@ -253,7 +277,33 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
         reportError(request, error);
         throw error;
     }
-    co_return response;
+}
+
+void BaseHttp::forgetCachedAnswer(const HttpRequest &request) {
+    if (request.cacheUse != HttpRequest::CacheUse::none) {
+        removeFromCache(urlFor(request));
+    }
+}
+
+void BaseHttp::removeFromCache(const QUrl &url) {
+    if (QAbstractNetworkCache *cache = network_.cache()) {
+        cache->remove(url);
+    }
+}
+
+// A download answered with a failing envelope (HTTP 200 and {"code": 500, "msg": …}) is that
+// failure, not the file's bytes.
+QCoro::Task<> BaseHttp::refuseFailingEnvelope(const HttpRequest &request, QByteArray bytes) const {
+    if (!mayBeEnvelope(bytes)) {
+        co_return;
+    }
+    const JsonDecoder::Result decoded = co_await JsonDecoder::decodeOnWorker(bytes);
+    const std::optional<ResponseData> envelope = decoded.ok ? ResponseData::read(decoded.value) : std::nullopt;
+    if (envelope && !envelope->success()) {
+        const HttpError error = HttpError::notSuccess(NotSuccessException(envelope->message));
+        reportError(request, error);
+        throw error;
+    }
 }
 
 QCoro::Task<HttpResponse> BaseHttp::readResponse(QNetworkReply *reply, const HttpRequest &request) {
@@ -272,6 +322,7 @@ QCoro::Task<HttpResponse> BaseHttp::readResponse(QNetworkReply *reply, const Htt
 
     if (request.responseType == HttpRequest::ResponseType::bytes && !statusError) {
         response.payload = HttpResponse::Payload::bytes;
+        co_await refuseFailingEnvelope(request, response.bytes);
         co_return response;
     }
     response.text = QString::fromUtf8(response.bytes);

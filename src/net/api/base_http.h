@@ -36,6 +36,8 @@ public:
     QString baseUrl() const { return baseUrl_; }
     // Keeps answers in `directory`, up to `maxBytes`, for the requests that ask for the cache.
     void enableDiskCache(const QString &directory, qint64 maxBytes);
+    // Drops the cached answer for this address, if any.
+    void removeFromCache(const QUrl &url);
 
     // The limits that apply to a request: its own, else the client's.
     TimeLimits effectiveLimits(const TimeLimits &own) const;
@@ -57,6 +59,10 @@ private:
     QNetworkReply *start(const HttpRequest &request);
     void restoreDiskCacheFolder();
     QCoro::Task<HttpResponse> readResponse(QNetworkReply *reply, const HttpRequest &request);
+    QCoro::Task<> refuseFailingEnvelope(const HttpRequest &request, QByteArray bytes) const;
+    // Runs the interceptors' onResponse; a failing envelope becomes an HttpError.
+    void intercept(const HttpRequest &request, HttpResponse &response) const;
+    void forgetCachedAnswer(const HttpRequest &request);
     HttpError failureOf(QNetworkReply *reply) const;
     bool isOwnOrigin(const HttpRequest &request) const;
     void reportError(const HttpRequest &request, const HttpError &error) const;

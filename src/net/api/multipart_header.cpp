@@ -1,25 +1,31 @@
 #include "net/api/multipart_header.h"
 
-#include <QUrl>
-
-QByteArray MultipartHeader::asciiParameter(const QString &value) {
-    QByteArray ascii;
-    ascii.reserve(value.size());
-    for (const QChar c : value) {
-        const char16_t unit = c.unicode();
-        const bool printable = unit >= 0x20 && unit < 0x7f && unit != '"' && unit != '\\';
-        ascii += printable ? char(unit) : '_';
+QByteArray MultipartHeader::quotedValue(const QString &value) {
+    const QByteArray utf8 = value.toUtf8();
+    QByteArray escaped;
+    escaped.reserve(utf8.size());
+    for (const char c : utf8) {
+        switch (c) {
+        case '"':
+            escaped += "%22";
+            break;
+        case '\r':
+            escaped += "%0D";
+            break;
+        case '\n':
+            escaped += "%0A";
+            break;
+        default:
+            escaped += c;
+        }
     }
-    return ascii;
+    return escaped;
 }
 
 QByteArray MultipartHeader::contentDisposition(const QString &field, const QString &fileName) {
-    QByteArray header = "form-data; name=\"" + asciiParameter(field) + '"';
-    if (fileName.isNull()) {
-        return header;
+    QByteArray header = "form-data; name=\"" + quotedValue(field) + '"';
+    if (!fileName.isNull()) {
+        header += "; filename=\"" + quotedValue(fileName) + '"';
     }
-    header += "; filename=\"" + asciiParameter(fileName) + '"';
-    // The full name, for servers that read the extended parameter (RFC 5987 form).
-    header += "; filename*=UTF-8''" + QUrl::toPercentEncoding(fileName);
     return header;
 }

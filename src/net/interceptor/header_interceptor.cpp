@@ -1,7 +1,7 @@
 #include "net/interceptor/header_interceptor.h"
 
+#include "model/storage/sp_helper.h"
 #include "util/platform_utils.h"
-#include "util/sp_helper.h"
 
 void HeaderInterceptor::onRequest(HttpRequest &request) {
     // Before login the header is sent empty, not left out: an empty, non-null value.

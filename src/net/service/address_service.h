@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entity/organization/address_info.h"
+#include "model/entity/area/address_info.h"
 #include "model/entity/organization/company.h"
 #include "model/entity/session/user_info.h"
 

@@ -1,10 +1,10 @@
 #include "net/service/file_service.h"
 
+#include "model/storage/sp_helper.h"
 #include "net/api/api_client.h"
 #include "net/api/file_client.h"
 #include "net/api/path_segment.h"
 #include "util/json_reader.h"
-#include "util/sp_helper.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -133,3 +133,5 @@ QCoro::Task<QByteArray> FileService::loadPicture(ImageSource source) {
     QByteArray bytes = response.bytes;
     co_return bytes;
 }
+
+void FileService::forgetPicture(const ImageSource &source) { fileClient_.removeFromCache(source.url); }

@@ -44,7 +44,11 @@ public:
     // What a picture path stands for (ImageSource), against this service's base URL and the stored token.
     ImageSource imageSource(const QString &path) const;
     // A network picture's bytes, through the disk cache; a stored file's copy is used without asking again.
+    // An answer that fails (a failing envelope included) is never kept.
     QCoro::Task<QByteArray> loadPicture(ImageSource source);
+    // Drops the cached copy of a picture whose bytes turned out not to be a picture, so that the
+    // next load asks the server again.
+    void forgetPicture(const ImageSource &source);
 
 private:
     QCoro::Task<std::optional<QByteArray>> fetchBytes(QString path);

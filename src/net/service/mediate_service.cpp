@@ -1,8 +1,8 @@
 #include "net/service/mediate_service.h"
 
 #include "model/entity/case/case_page_query.h"
-#include "model/entity/case/ordered_json_object.h"
-#include "model/entity/case/record_json.h"
+#include "model/json/ordered_json_object.h"
+#include "model/json/record_json.h"
 #include "net/api/api_client.h"
 #include "net/api/path_segment.h"
 #include "util/json_key_order.h"

@@ -1,6 +1,6 @@
 #include "net/service/system_service.h"
 
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 #include "net/api/api_client.h"
 
 SystemService::SystemService(BaseHttp &client) : client_(client) {}

@@ -2,12 +2,12 @@
 
 #include "config/build_config.h"
 #include "config/config_error.h"
+#include "model/storage/sp_helper.h"
 #include "util/platform_utils.h"
-#include "util/sp_helper.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
-#include <QCoreApplication>
 #include <QJsonObject>
 #include <QTimer>
 

@@ -12,6 +12,7 @@ public:
     QString text() const { return text_; }
     bool isChecked() const { return checked_; }
     void setChecked(bool checked);
+    std::optional<bool> tickState() const override { return checked_; }
 
     QSize sizeHint() const override;
 

@@ -32,6 +32,10 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.pressed = clickable()->isPressed();
+        if (const std::optional<bool> ticked = clickable()->tickState()) {
+            state.checkable = true;
+            state.checked = *ticked;
+        }
         return state;
     }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The base of our custom widgets that act on a click, so that they all answer the mouse, the
 // keyboard and assistive technology alike. clicked() fires on a left-button release inside
 // the widget after a left press inside it, and on Return, Enter or Space while it has the
@@ -16,6 +18,9 @@ public:
     void click();
     // Held down by the left mouse button.
     bool isPressed() const { return pressed_; }
+    // For a widget that shows a tick (a choice box): whether it is ticked, which assistive technology
+    // reads as the checked state; none for a plain button.
+    virtual std::optional<bool> tickState() const { return std::nullopt; }
 
 Q_SIGNALS:
     void clicked();

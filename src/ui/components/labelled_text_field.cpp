@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -35,6 +36,7 @@ LabelledTextField::LabelledTextField(Form form, Settings settings, QWidget *pare
     if (settings_.onTap) {
         field_->setReadOnly(true);
         field_->setCursor(Qt::PointingHandCursor);
+        field_->setAccessibleDescription(QStringLiteral("按回车或空格键选择"));
         field_->installEventFilter(this);
     }
     form_ == Form::vertical ? buildVertical() : buildHorizontal();
@@ -86,10 +88,21 @@ QString LabelledTextField::text() const { return field_->text(); }
 
 void LabelledTextField::setText(const QString &text) { field_->setText(text); }
 
+// A chooser opens on a tap, and from the keyboard on Return, Enter or Space.
 bool LabelledTextField::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == field_ && event->type() == QEvent::MouseButtonRelease && settings_.onTap && field_->isEnabled()) {
+    if (watched != field_ || !settings_.onTap || !field_->isEnabled()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
         settings_.onTap();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            settings_.onTap();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/style/theme.h"
 
+#include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -65,7 +66,11 @@ RefreshListView::RefreshListView(QWidget *parent, QAbstractItemView *view)
 
 QListView *RefreshListView::listView() const { return qobject_cast<QListView *>(list_); }
 
-void RefreshListView::setModel(QAbstractItemModel *model) { list_->setModel(model); }
+void RefreshListView::setModel(QAbstractItemModel *model) {
+    list_->setModel(model);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &RefreshListView::scheduleFill);
+    connect(model, &QAbstractItemModel::modelReset, this, &RefreshListView::scheduleFill);
+}
 
 void RefreshListView::setItemDelegate(QAbstractItemDelegate *delegate) { list_->setItemDelegate(delegate); }
 
@@ -129,8 +134,52 @@ void RefreshListView::showController() {
             }
         });
     }
-    footer_->setText(footerText(controller_->footer()));
-    footer_->setVisible(contentFillsView());
+    const auto footer = controller_->footer();
+    footer_->setText(footerText(footer));
+    footer_->setVisible(contentFillsView() || footer == RefreshController::Footer::loading ||
+                        footer == RefreshController::Footer::failed);
+    scheduleFill();
+}
+
+// After the view has laid out its rows (item views do that on the next turn of the event loop).
+void RefreshListView::scheduleFill() {
+    if (fillScheduled_) {
+        return;
+    }
+    fillScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fillScheduled_ = false;
+        fillView();
+    });
+}
+
+void RefreshListView::fillView() {
+    if (!controller_ || loading() || !onLoadMore_ || !isVisible() || !list_->model() ||
+        list_->model()->rowCount() == 0 || controller_->footer() != RefreshController::Footer::idle) {
+        return;
+    }
+    if (contentFillsView()) {
+        return;
+    }
+    list_->doItemsLayout();  // the range may not have caught up with the latest rows yet
+    if (!contentFillsView()) {
+        loadMore();
+    }
+}
+
+void RefreshListView::loadMore() {
+    controller_->beginLoading();
+    onLoadMore_();
+}
+
+void RefreshListView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    scheduleFill();  // a taller window may show every row loaded so far
+}
+
+void RefreshListView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    scheduleFill();
 }
 
 void RefreshListView::pullToRefresh() {
@@ -147,16 +196,14 @@ void RefreshListView::checkEnd() {
     }
     QScrollBar *bar = list_->verticalScrollBar();
     if (bar->value() >= bar->maximum() && controller_->footer() == RefreshController::Footer::idle) {
-        controller_->beginLoading();
-        onLoadMore_();
+        loadMore();
     }
 }
 
 bool RefreshListView::eventFilter(QObject *watched, QEvent *event) {
     if (watched == footer_ && event->type() == QEvent::MouseButtonRelease && controller_ &&
         controller_->footer() == RefreshController::Footer::failed && onLoadMore_) {
-        controller_->beginLoading();
-        onLoadMore_();
+        loadMore();
         return true;
     }
     if (watched != list_->viewport()) {

@@ -15,8 +15,10 @@ class QListView;
 
 // The one pull-to-refresh list of the application, on Qt's model/view classes so that a
 // thousand rows cost what the visible ones cost. Pulling (or turning the wheel) past the top
-// refreshes; reaching the end loads more. Its header and footer follow a RefreshController;
-// the footer hides when the rows do not fill the view, and a failed footer retries on a click.
+// refreshes; reaching the end loads more. Rows that do not fill the view leave nothing to scroll,
+// so while more may follow it loads the next page by itself until they do. Its header and footer
+// follow a RefreshController; the footer hides when the rows do not fill the view (unless it is
+// loading or failed), and a failed footer retries on a click.
 // It shows a plain list unless it is given another item view (a table, for example).
 class RefreshListView : public QWidget {
     Q_OBJECT
@@ -43,10 +45,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showController();
     void checkEnd();
+    void scheduleFill();
+    void fillView();
+    void loadMore();
     bool contentFillsView() const;
     bool loading() const;
 
@@ -58,4 +65,5 @@ private:
     std::function<void()> onLoadMore_;
     int pulled_ = 0;
     int dragStartY_ = -1;
+    bool fillScheduled_ = false;
 };

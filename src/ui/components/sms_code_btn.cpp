@@ -4,8 +4,9 @@
 
 #include <QPointer>
 
-SmsCodeBtn::SmsCodeBtn(Sender onSend, QWidget *parent, bool autoStart, const QColor &disabledColor, bool bordered)
-    : QPushButton(parent), onSend_(std::move(onSend)) {
+SmsCodeBtn::SmsCodeBtn(Sender onSend, QWidget *parent, bool autoStart, const QColor &disabledColor, bool bordered,
+                       SmsCodeCountdown countdown)
+    : QPushButton(parent), onSend_(std::move(onSend)), countdown_(std::move(countdown)) {
     setObjectName(QStringLiteral("smsCodeButton"));
     setMinimumSize(86, 32);
     setMaximumHeight(32);
@@ -24,15 +25,16 @@ SmsCodeBtn::SmsCodeBtn(Sender onSend, QWidget *parent, bool autoStart, const QCo
     }
 }
 
-QString SmsCodeBtn::label(int secondsLeft) {
+QString SmsCodeBtn::label(int secondsLeft) const {
     if (secondsLeft <= 0) {
-        return QStringLiteral("获取验证码");
+        return counted_ ? countdown_.again : countdown_.idle;
     }
-    return QStringLiteral("获取验证码（") + QString::number(secondsLeft) + QStringLiteral(" s）");
+    return countdown_.countingPrefix + QString::number(secondsLeft) + countdown_.countingSuffix;
 }
 
 void SmsCodeBtn::startCountdown() {
-    secondsLeft_ = countdownSeconds;
+    secondsLeft_ = countdown_.seconds;
+    counted_ = true;
     timer_.start();
     showState();
 }

@@ -13,6 +13,7 @@ TimerText::TimerText(const QString &prefix, const std::optional<QString> &dateTi
 }
 
 QString TimerText::elapsedText(const QString &prefix, qint64 minutes) {
+    minutes = qMax<qint64>(0, minutes);  // a moment ahead of a local clock that is behind
     const qint64 days = minutes / 60 / 24;
     const qint64 hours = (minutes / 60) % 24;
     return prefix + QString::number(days) + QStringLiteral("天") + QString::number(hours) + QStringLiteral("小时") +

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// The prefix and the time elapsed since a moment: D天H小时M分钟, recomputed every 10 seconds.
+// The prefix and the time elapsed since a moment: D天H小时M分钟, recomputed every 10 seconds; 0 while
+// the moment still lies ahead (a local clock behind the server's).
 class TimerText : public QLabel {
     Q_OBJECT
 public:

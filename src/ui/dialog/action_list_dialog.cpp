@@ -15,11 +15,11 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setFont(Theme::font(13));
     list_->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(
-        QStringLiteral("QListWidget { background: white; outline: none; }"
-                       "QListWidget::item { height: 51px; border-bottom: 1px solid %1; color: black; }"
-                       "QListWidget::item:hover, QListWidget::item:selected { background: %2; color: black; }")
-            .arg(Theme::css(Theme::divider()), Theme::css(Theme::rowHighlight())));
+    list_->setStyleSheet(QStringLiteral("QListWidget { background: white; outline: none; }"
+                                        "QListWidget::item { height: 51px; border-bottom: 1px solid %1; color: black; }"
+                                        "QListWidget::item:hover, QListWidget::item:selected, QListWidget::item:focus {"
+                                        " background: %2; color: black; }")
+                             .arg(Theme::css(Theme::divider()), Theme::css(Theme::rowHighlight())));
     for (const QString &text : items) {
         auto *item = new QListWidgetItem(text, list_);
         item->setTextAlignment(Qt::AlignCenter);
@@ -28,6 +28,7 @@ ActionListDialog::ActionListDialog(QWidget *context, const QStringList &items)
     // The row that was chosen, by its place: equal texts keep their own indexes.
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { finish(list_->row(item)); });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { finish(list_->row(item)); });
+    setFocusProxy(list_);  // opened, the sheet takes the keyboard: arrows move, Enter chooses
 
     auto *band = new QWidget(card());
     band->setFixedHeight(bandHeight);

@@ -2,11 +2,6 @@
 
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/navigation/plain_text_page.h"
-#include "ui/pages/case/external_mediation_detail_page.h"
-#include "ui/pages/file/big_image_page.h"
-#include "ui/pages/login/login_page.h"
-#include "ui/pages/login/splash_page.h"
-#include "ui/pages/root/tab_page.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -42,18 +37,11 @@ QHash<QString, AppRouter::Entry> &AppRouter::table() {
         // A page without an argument ignores one it is given.
         const ArgumentCheck noArgument = [](const QVariant &) { return true; };
         QHash<QString, Entry> table;
-        table.insert(QStringLiteral("splash"), {Transition::none, noArgument, [](const QVariant &) {
-                                                    return static_cast<QWidget *>(SplashPage::create());
-                                                }});
-        table.insert(QStringLiteral("/"), {Transition::none, noArgument, [](const QVariant &) {
-                                               return static_cast<QWidget *>(TabPage::create());
-                                           }});
-        table.insert(QStringLiteral("login"), {Transition::dialog, noArgument, [](const QVariant &) {
-                                                   return static_cast<QWidget *>(LoginPage::create());
-                                               }});
+        table.insert(QStringLiteral("splash"), {Transition::none, noArgument, {}});
+        table.insert(QStringLiteral("/"), {Transition::none, noArgument, {}});
+        table.insert(QStringLiteral("login"), {Transition::dialog, noArgument, {}});
         table.insert(QStringLiteral("register"), {Transition::slide, noArgument, {}});
-        table.insert(QStringLiteral("externalMediationDetail"),
-                     {Transition::slide, ExternalMediationDetailPage::acceptsArgument, ExternalMediationDetailPage::fromArgument});
+        table.insert(QStringLiteral("externalMediationDetail"), {Transition::slide, anyRecord, {}});
         table.insert(QStringLiteral("addressList"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("organization"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("addressListSelect"), {Transition::slide, noArgument, {}});
@@ -62,19 +50,19 @@ QHash<QString, AppRouter::Entry> &AppRouter::table() {
         table.insert(QStringLiteral("bankCardAddVerifyPhone"), {Transition::slide, textArgument, {}});
         table.insert(QStringLiteral("accountCancellation"), {Transition::slide, noArgument, {}});
         table.insert(QStringLiteral("newsList"), {Transition::slide, noArgument, {}});
-        table.insert(QStringLiteral("bigImagePreview"),
-                     {Transition::slide, imagePreviewArgument, [](const QVariant &argument) {
-                          return static_cast<QWidget *>(BigImagePage::fromArgument(argument));
-                      }});
+        table.insert(QStringLiteral("bigImagePreview"), {Transition::slide, imagePreviewArgument, {}});
         return table;
     }();
     return routes;
 }
 
-void AppRouter::registerPage(const QString &name, Builder builder) {
+void AppRouter::registerPage(const QString &name, Builder builder, ArgumentCheck check) {
     auto found = table().find(name);
     if (found != table().end()) {
         found->builder = std::move(builder);
+        if (check) {
+            found->check = std::move(check);
+        }
     }
 }
 
@@ -126,7 +114,7 @@ PageStack *windowStack(OverlayDialog *layer) {
 }
 
 // An area's own stack answers "/" with the area's own page instead of a second frame.
-bool showAreaPage(PageStack *stack, const QString &name) {
+bool showTabPage(PageStack *stack, const QString &name) {
     const bool nested = PageStack::of(stack) != nullptr;
     if (nested && name == QStringLiteral("/")) {
         stack->popToFirst();
@@ -139,7 +127,7 @@ bool showAreaPage(PageStack *stack, const QString &name) {
 
 void pushNamed(QWidget *from, const QString &name, const QVariant &argument, PageStack::ResultHandler onResult) {
     if (PageStack *stack = stackFor(from)) {
-        if (showAreaPage(stack, name)) {
+        if (showTabPage(stack, name)) {
             return;
         }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);
@@ -168,7 +156,7 @@ void pushNamed(QWidget *from, const QString &name, const QVariant &argument, Pag
 
 void pushReplacementNamed(QWidget *from, const QString &name, const QVariant &argument) {
     if (PageStack *stack = stackFor(from)) {
-        if (showAreaPage(stack, name)) {
+        if (showTabPage(stack, name)) {
             return;
         }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);
@@ -178,7 +166,7 @@ void pushReplacementNamed(QWidget *from, const QString &name, const QVariant &ar
 
 void pushNamedAndRemoveAll(QWidget *from, const QString &name, const QVariant &argument) {
     if (PageStack *stack = stackFor(from)) {
-        if (showAreaPage(stack, name)) {
+        if (showTabPage(stack, name)) {
             return;
         }
         const AppRouter::Route route = AppRouter::generateRoute(name, argument);

@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// The named routes. Each name has its transition and the kind of argument its page takes;
-// pages register their builders as they exist. Unknown names, and names whose page does not
+// The named routes. Each name has its transition and the kind of argument its page takes; each
+// area registers the builders of its pages (its routes file, gathered by registerPageRoutes), so
+// navigation never includes a page. Unknown names, and names whose page does not
 // exist, give the "No route defined for " page; a wrong argument gives an error page.
 class AppRouter {
 public:
@@ -22,7 +23,8 @@ public:
     };
 
     static Route generateRoute(const QString &name, const QVariant &argument = QVariant());
-    static void registerPage(const QString &name, Builder builder);
+    // Gives a defined route its builder and, where the page knows its argument best, its check.
+    static void registerPage(const QString &name, Builder builder, ArgumentCheck check = {});
     static QStringList routeNames();
 
     // Argument checks by kind.

@@ -24,9 +24,13 @@ void ViewModelHost::showState() {
         stateView_->deleteLater();
         stateView_ = nullptr;
     }
-    switch (model_->viewState()) {
-    case ViewState::idle:
+    const ViewState state = model_->viewState();
+    if (state == ViewState::idle || (state == ViewState::empty && settings_.emptyShowsContent)) {
         setCurrentWidget(content_);
+        return;
+    }
+    switch (state) {
+    case ViewState::idle:
         return;
     case ViewState::busy:
         stateView_ = new ViewStateBusyView(this);

@@ -21,6 +21,8 @@ public:
         QString emptyMessage;  // default "暂无数据"
         QString emptyImage;    // default the empty-data picture
         bool emptyRetries = false;
+        // The page shows its own empty view inside its content (which keeps its buttons usable).
+        bool emptyShowsContent = false;
     };
 
     ViewModelHost(std::shared_ptr<BaseModel> model, QWidget *content, Settings settings, QWidget *parent = nullptr);

@@ -61,6 +61,19 @@ void BaseModel::showErrorToast(const std::exception_ptr &error, const std::optio
     }
 }
 
+void BaseModel::actionFailed(const std::exception_ptr &error, ActionFailure failure) {
+    if (failure == ActionFailure::toastAndErrorState) {
+        setError(error);
+    }
+    showErrorToast(error);
+}
+
+void BaseModel::actionSucceeded(const QString &successText) {
+    if (!successText.isEmpty()) {
+        Feedback::showSuccess(successText);
+    }
+}
+
 void BaseModel::notifyListeners() {
     if (!disposed_) {
         Q_EMIT changed();

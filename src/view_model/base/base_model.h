@@ -4,11 +4,12 @@
 
 #include <QObject>
 
-#include <qcoro/qcorotask.h>
-
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include <qcoro/qcorotask.h>
 
 // The model behind every page: a view state and, in the error state, its error.
 // Models are held by std::shared_ptr; each of their coroutines keeps a shared_from_this()
@@ -38,12 +39,34 @@ public:
     void notifyListeners();
     virtual void dispose();
 
+    // How a failed action is told: always by its error toast; with `toastAndErrorState` the page's
+    // error state shows it too.
+    enum class ActionFailure { toast, toastAndErrorState };
+
+    // Awaits one action that changes data and answers whether it succeeded: true after showing
+    // `successText` (when given) as a success, false after showing the failure.
+    template <typename T>
+    QCoro::Task<bool> runAction(QCoro::Task<T> action, QString successText = QString(),
+                                ActionFailure failure = ActionFailure::toast) {
+        auto keepAlive = shared_from_this();
+        try {
+            co_await std::move(action);
+        } catch (...) {
+            actionFailed(std::current_exception(), failure);
+            co_return false;
+        }
+        actionSucceeded(successText);
+        co_return true;
+    }
+
 Q_SIGNALS:
     // The model changed; the page rebuilds what it shows.
     void changed();
 
 private:
     void setState(ViewState state);
+    void actionFailed(const std::exception_ptr &error, ActionFailure failure);
+    static void actionSucceeded(const QString &successText);
 
     bool disposed_ = false;
     ViewState viewState_ = ViewState::idle;

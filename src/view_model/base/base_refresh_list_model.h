@@ -7,15 +7,17 @@
 #include <QDebug>
 #include <QList>
 
-#include <qcoro/qcorotask.h>
-
+#include <functional>
 #include <memory>
+
+#include <qcoro/qcorotask.h>
 
 // A model that loads its list page by page behind a pull-to-refresh list. Every change of
 // `list` is reported as replaced or appended (ListChangeModel) for the rows on screen.
 template <typename T>
 class BaseRefreshListModel : public ListChangeModel {
 public:
+    using Item = T;
     static constexpr int firstPageNumber = 1;
     // A page this long means more may follow, whatever page size the service asks for.
     static constexpr int fullPageThreshold = 20;
@@ -36,6 +38,7 @@ public:
     // Reloads from the first page; answers the loaded page (empty after a failure).
     QCoro::Task<QList<T>> refresh(bool init = false) {
         auto keepAlive = shared_from_this();
+        const RunningLoad running(*this);
         beforeRefresh(init);
         currentPageNum = firstPageNumber;
         const int generation = ++generation_;
@@ -78,6 +81,7 @@ public:
     // Loads the next page; the view state stays as it is.
     QCoro::Task<> loadMore() {
         auto keepAlive = shared_from_this();
+        const RunningLoad running(*this);
         currentPageNum += 1;
         const int generation = generation_;
         try {
@@ -110,6 +114,25 @@ public:
         }
     }
 
+    // Loads the further pages one after another, as scrolling to the end would, until the list says
+    // there are no more. Answers false when a page failed or a refresh replaced the list meanwhile.
+    // `progress` hears how many rows are loaded after each page.
+    QCoro::Task<bool> loadRemainingPages(std::function<void(qsizetype rows)> progress = {}) {
+        auto keepAlive = shared_from_this();
+        const int load = generation_;
+        while (controller().footer() == RefreshController::Footer::idle && !list.isEmpty()) {
+            controller().beginLoading();  // the view starts no page of its own meanwhile
+            co_await loadMore();
+            if (load != generation_) {
+                co_return false;
+            }
+            if (progress) {
+                progress(list.size());
+            }
+        }
+        co_return load == generation_ &&controller().footer() == RefreshController::Footer::noMore;
+    }
+
     void dispose() override {
         refreshController_->disconnect();
         BaseModel::dispose();
@@ -117,6 +140,11 @@ public:
 
 protected:
     virtual void beforeRefresh(bool) {}
+
+    // The load a page request belongs to: taken before awaiting the page, so that what comes with
+    // the page (a total, say) is kept only while isNewestLoad(load) still holds.
+    int currentLoad() const { return generation_; }
+    bool isNewestLoad(int load) const { return load == generation_; }
 
 private:
     RefreshController &controller() { return *refreshController_; }

@@ -16,11 +16,26 @@ QCoro::Task<QList<CaseReviewItemData>> CaseReviewListModel::loadData(int pageNum
         co_return QList<CaseReviewItemData>();
     }
     if (pageNum == firstPageNumber) {
+        forgetCountsOfAnotherOrganization(*company);
         loadCounts(company->id, company->role, countsGeneration_);
     }
     CaseReviewSearch search{company->id, filter_, keyword};
     QList<CaseReviewItemData> page = co_await service_.getExternalMediationReviewList(pageNum, std::move(search));
     co_return page;
+}
+
+// Counts of the organization (or role) selected before must not stand beside this one's list, not
+// even until its own counts arrive or when asking for them fails.
+void CaseReviewListModel::forgetCountsOfAnotherOrganization(const Company &company) {
+    const QString key = company.id + QLatin1Char('/') + company.role.value_or(QString());
+    if (key == countsKey_) {
+        return;
+    }
+    countsKey_ = key;
+    if (!counts_.isEmpty()) {
+        counts_.clear();
+        notifyListeners();
+    }
 }
 
 // A failed count request leaves the counts as they were.

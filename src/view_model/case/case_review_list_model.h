@@ -5,6 +5,7 @@
 #include "model/entity/case/case_review_status.h"
 #include "model/entity/organization/company.h"
 #include "view_model/base/base_refresh_list_model.h"
+#include "view_model/organization/company_provider.h"
 
 #include <QList>
 #include <QString>
@@ -19,9 +20,6 @@ class MediateService;
 class CaseReviewListModel : public BaseRefreshListSearchModel<CaseReviewItemData> {
     Q_OBJECT
 public:
-    // The organization selected at the moment of the call.
-    using CompanyProvider = std::function<std::optional<Company>()>;
-
     CaseReviewListModel(CompanyProvider company, MediateService &service);
 
     const std::optional<CaseReviewStatus> &filterValue() const { return filter_; }
@@ -33,12 +31,14 @@ public:
     QCoro::Task<QList<CaseReviewItemData>> loadData(int pageNum, QString keyword) override;
 
 private:
+    void forgetCountsOfAnotherOrganization(const Company &company);
     QCoro::Task<> loadCounts(QString companyId, std::optional<QString> role, int generation);
 
     CompanyProvider company_;
     MediateService &service_;
     std::optional<CaseReviewStatus> filter_;
     QList<CaseReviewCountInfo> counts_;
+    QString countsKey_;  // the organization and role the counts belong to
     // Counts the count requests, so that the answer of an earlier one (for an organization no
     // longer selected, say) never replaces the counts of a later one.
     int countsGeneration_ = 0;

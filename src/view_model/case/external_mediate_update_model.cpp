@@ -1,9 +1,9 @@
 #include "view_model/case/external_mediate_update_model.h"
 
 #include "model/entity/case/external_mediate_update_param.h"
+#include "model/storage/sp_helper.h"
 #include "net/api/http_error.h"
 #include "net/service/mediate_service.h"
-#include "util/sp_helper.h"
 
 namespace {
 
@@ -73,11 +73,29 @@ QCoro::Task<> ExternalMediateUpdateModel::initData() {
     }
 }
 
+QCoro::Task<QList<CaseReviewInfo>> ExternalMediateUpdateModel::history() {
+    const QString companyId = company_ ? company_->id : QString();
+    QList<CaseReviewInfo> histories =
+        co_await MediateService::instance().getExternalMediationUpdateHistories(caseId_, companyId);
+    co_return histories;
+}
+
 QCoro::Task<ExternalMediateUpdateModel::SubmitResult>
 ExternalMediateUpdateModel::submit(QList<CaseAnnex> annexes, std::optional<QString> caseNo,
                                    ExternalMediationStatus submitType, RepaymentInfo repaymentInfo) {
     auto keepAlive = shared_from_this();
     SubmitResult result;
+    lostSubmission_.reset();
+    // The reviews that exist before the sending: none of them can be the one this sending creates.
+    QSet<QString> earlierReviewIds;
+    try {
+        const QList<CaseReviewInfo> earlier = co_await history();
+        earlierReviewIds = SubmittedUpdate::reviewIdsOf(earlier);
+    } catch (...) {
+        showErrorToast(std::current_exception());
+        co_return result;
+    }
+    const SubmittedUpdate sent(submitType, repaymentInfo, std::move(earlierReviewIds));
     try {
         ExternalMediateUpdateParam param =
             updateParam(caseId_, company_, std::move(annexes), std::move(caseNo), submitType, std::move(repaymentInfo));
@@ -89,22 +107,25 @@ ExternalMediateUpdateModel::submit(QList<CaseAnnex> annexes, std::optional<QStri
         result.outcome = mayHaveBeenStored(error) ? Outcome::unknown : Outcome::refused;
         if (result.outcome == Outcome::refused) {
             showErrorToast(error);
+        } else {
+            lostSubmission_ = sent;
         }
     }
     co_return result;
 }
 
-QCoro::Task<std::optional<QString>> ExternalMediateUpdateModel::findPendingReview(ExternalMediationStatus submitType) {
+QCoro::Task<std::optional<QString>> ExternalMediateUpdateModel::findLostSubmission() {
     auto keepAlive = shared_from_this();
-    const QString companyId = company_ ? company_->id : QString();
-    const QList<CaseReviewInfo> histories =
-        co_await MediateService::instance().getExternalMediationUpdateHistories(caseId_, companyId);
-    std::optional<QString> pending;
-    for (const CaseReviewInfo &history : histories) {
-        if (history.caseStage == submitType && history.reviewStatus == CaseReviewStatus::underReview) {
-            pending = history.id;
-            break;
-        }
+    std::optional<QString> found;
+    if (!lostSubmission_) {
+        co_return found;
     }
-    co_return pending;
+    const QList<CaseReviewInfo> histories = co_await history();
+    if (lostSubmission_) {
+        found = lostSubmission_->findIn(histories);
+    }
+    if (found) {
+        lostSubmission_.reset();
+    }
+    co_return found;
 }

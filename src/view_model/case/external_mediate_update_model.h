@@ -6,6 +6,7 @@
 #include "model/entity/organization/company.h"
 #include "view_model/base/base_model.h"
 #include "view_model/case/payee_info.h"
+#include "view_model/case/submitted_update.h"
 
 #include <QList>
 #include <QString>
@@ -34,14 +35,24 @@ public:
 
     // Busy; the previous update (not used) and the payees together; idle, or the error state.
     QCoro::Task<> initData();
-    // Sends the update; a failure is shown as an error toast.
+    // Notes the case's reviews, then sends the update; a failure is shown as an error toast. After an
+    // unknown outcome the update is kept as the lost submission.
     QCoro::Task<SubmitResult> submit(QList<CaseAnnex> annexes, std::optional<QString> caseNo,
                                      ExternalMediationStatus submitType, RepaymentInfo repaymentInfo);
-    // Whether an update of this kind is already waiting for review (after an unknown outcome).
-    QCoro::Task<std::optional<QString>> findPendingReview(ExternalMediationStatus submitType);
+
+    // A submission whose outcome is unknown and was not found since.
+    bool hasLostSubmission() const { return lostSubmission_.has_value(); }
+    // Looks for the lost submission in the case's history: the review id of the entry created by it,
+    // none while the history holds no such entry. Throws when the history cannot be read.
+    QCoro::Task<std::optional<QString>> findLostSubmission();
+    // The user was told that it was not found and may send again.
+    void forgetLostSubmission() { lostSubmission_.reset(); }
 
 private:
+    QCoro::Task<QList<CaseReviewInfo>> history();
+
     QString caseId_;
     std::optional<Company> company_;
     QList<PayeeInfo> payees_;
+    std::optional<SubmittedUpdate> lostSubmission_;
 };

@@ -31,11 +31,7 @@ QCoro::Task<> ExternalMediationDelayOrDistributeModel::getAllPerson(std::optiona
 
 QCoro::Task<bool> ExternalMediationDelayOrDistributeModel::distributionCase(QStringList caseIds, UserInfo member) {
     auto keepAlive = shared_from_this();
-    try {
-        co_await MediateService::instance().distributionCase(handOnParam(caseIds, member));
-    } catch (...) {
-        showErrorToast(std::current_exception());
-        co_return false;
-    }
-    co_return true;
+    QCoro::Task<> request = MediateService::instance().distributionCase(handOnParam(caseIds, member));
+    const bool done = co_await runAction(std::move(request));
+    co_return done;
 }

@@ -1,8 +1,8 @@
 #include "view_model/case/external_mediation_info_model.h"
 
 #include "model/entity/case/mediate_remark_param.h"
+#include "model/storage/sp_helper.h"
 #include "net/service/mediate_service.h"
-#include "util/sp_helper.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -63,15 +63,11 @@ QCoro::Task<> ExternalMediationInfoModel::load() {
 
 QCoro::Task<bool> ExternalMediationInfoModel::giveUpCase() {
     auto keepAlive = shared_from_this();
-    try {
-        QStringList caseIds;
-        caseIds.append(caseId_);
-        co_await MediateService::instance().giveUpExternalMediation(caseIds);
-    } catch (...) {
-        showErrorToast(std::current_exception());
-        co_return false;
-    }
-    co_return true;
+    QStringList caseIds;
+    caseIds.append(caseId_);
+    QCoro::Task<> request = MediateService::instance().giveUpExternalMediation(caseIds);
+    const bool done = co_await runAction(std::move(request));
+    co_return done;
 }
 
 QCoro::Task<bool> ExternalMediationInfoModel::updateRemark(QString text) {
@@ -79,25 +75,18 @@ QCoro::Task<bool> ExternalMediationInfoModel::updateRemark(QString text) {
     if (!detail_) {
         co_return false;
     }
-    try {
-        co_await MediateService::instance().externalMediateUpdateRemark(remarkParam(caseId_, *detail_, text, company_));
-    } catch (...) {
-        showErrorToast(std::current_exception());
-        co_return false;
-    }
-    co_return true;
+    QCoro::Task<> request =
+        MediateService::instance().externalMediateUpdateRemark(remarkParam(caseId_, *detail_, text, company_));
+    const bool done = co_await runAction(std::move(request));
+    co_return done;
 }
 
 QCoro::Task<bool> ExternalMediationInfoModel::cancelReview(QString caseId, QString reviewId,
                                                            ExternalMediationStatus stage) {
     auto keepAlive = shared_from_this();
-    try {
-        co_await MediateService::instance().externalMediateCancelReview(reviewId, caseId, stage);
-    } catch (...) {
-        showErrorToast(std::current_exception());
-        co_return false;
-    }
-    co_return true;
+    QCoro::Task<> request = MediateService::instance().externalMediateCancelReview(reviewId, caseId, stage);
+    const bool done = co_await runAction(std::move(request));
+    co_return done;
 }
 
 void ExternalMediationInfoModel::setExpanded(int index, bool expanded) {

@@ -19,6 +19,7 @@ QCoro::Task<QList<ExternalMediationInfo>> ExternalMediationListModel::loadData(i
     if (pageNum == firstPageNumber) {
         clearSelection();
     }
+    const int load = currentLoad();
     ExternalMediationResponse page;
     if (status_ == CaseStatus::reclaimed) {
         MediationReclaimedSearch search{company->id, condition_.debtorName, company->role};
@@ -33,7 +34,9 @@ QCoro::Task<QList<ExternalMediationInfo>> ExternalMediationListModel::loadData(i
         search.role = company->role;
         page = co_await service_.getExternalMediationList(pageNum, search);
     }
-    total_ = page.totalElements;
+    if (isNewestLoad(load)) {
+        total_ = page.totalElements;  // an earlier load's total would show beside the newer rows
+    }
     co_return page.content;
 }
 
@@ -94,10 +97,9 @@ QCoro::Task<bool> ExternalMediationListModel::caseReceiving(ExternalMediationInf
     }
     // Built before the await: GCC 12 destroys temporaries inside a co_await expression twice.
     ExternalMediateReceiveParam param = receiveParam(info);
-    try {
-        co_await service_.externalMediateReceiving(std::move(param));
-    } catch (...) {
-        showErrorToast(std::current_exception());
+    QCoro::Task<> request = service_.externalMediateReceiving(std::move(param));
+    const bool done = co_await runAction(std::move(request));
+    if (!done) {
         co_return false;
     }
     removeFromSelection(*info.caseId);
@@ -118,10 +120,9 @@ QCoro::Task<bool> ExternalMediationListModel::caseBatchReceiving() {
         Feedback::showError(QStringLiteral("请选择案件"));
         co_return false;
     }
-    try {
-        co_await service_.externalMediateBatchReceiving(std::move(params));
-    } catch (...) {
-        showErrorToast(std::current_exception());
+    QCoro::Task<> request = service_.externalMediateBatchReceiving(std::move(params));
+    const bool done = co_await runAction(std::move(request));
+    if (!done) {
         co_return false;
     }
     clearSelection();
@@ -133,10 +134,9 @@ QCoro::Task<bool> ExternalMediationListModel::giveUpCase() {
     if (selection_.isEmpty()) {
         co_return false;
     }
-    try {
-        co_await service_.giveUpExternalMediation(selection_);
-    } catch (...) {
-        showErrorToast(std::current_exception());
+    QCoro::Task<> request = service_.giveUpExternalMediation(selection_);
+    const bool done = co_await runAction(std::move(request));
+    if (!done) {
         co_return false;
     }
     clearSelection();

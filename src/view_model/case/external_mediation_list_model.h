@@ -6,6 +6,7 @@
 #include "model/entity/case/external_mediation_info.h"
 #include "model/entity/organization/company.h"
 #include "view_model/base/base_refresh_list_model.h"
+#include "view_model/organization/company_provider.h"
 
 #include <QList>
 #include <QPair>
@@ -22,9 +23,6 @@ class MediateService;
 class ExternalMediationListModel : public BaseRefreshListModel<ExternalMediationInfo> {
     Q_OBJECT
 public:
-    // The organization selected at the moment of the call.
-    using CompanyProvider = std::function<std::optional<Company>()>;
-
     ExternalMediationListModel(CaseStatus status, CompanyProvider company, MediateService &service);
 
     CaseStatus status() const { return status_; }

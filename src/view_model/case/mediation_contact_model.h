@@ -1,19 +1,21 @@
 #pragma once
 
 #include "model/entity/case/mediation_contact_info.h"
-#include "view_model/base/list_change_model.h"
+#include "view_model/base/base_list_model.h"
 
 #include <QList>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+class MediationContactService;
+
 // The contacts of one debtor, the debtor's own entry first, and the actions on them. Saving and
 // deleting answer whether they succeeded; their failures are shown as error toasts.
-class MediationContactModel : public ListChangeModel {
+class MediationContactModel : public BaseListModel<MediationContactInfo> {
     Q_OBJECT
 public:
-    QList<MediationContactInfo> list;
+    explicit MediationContactModel(MediationContactService &service);
 
     // With `init`, busy first. The list answered, own entry first; a failure gives the error state and false.
     QCoro::Task<bool> initData(QString relatedIdCard, bool init = false);
@@ -27,8 +29,10 @@ public:
     // The debtor's own entries first; the others keep their order.
     static QList<MediationContactInfo> selfFirst(const QList<MediationContactInfo> &contacts);
 
-private:
-    QCoro::Task<bool> save(QCoro::Task<QJsonValue> request);
+protected:
+    QCoro::Task<QList<MediationContactInfo>> loadData() override;
 
-    int loads_ = 0;  // only the latest load's answer becomes the list
+private:
+    MediationContactService &service_;
+    QString relatedIdCard_;
 };

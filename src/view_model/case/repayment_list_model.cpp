@@ -25,6 +25,7 @@ QCoro::Task<QList<RepaymentInfo>> RepaymentListModel::loadData(int pageNum, QStr
         co_return QList<RepaymentInfo>();
     }
     if (pageNum == firstPageNumber) {
+        forgetCountsOfAnotherOrganization(*company);
         loadCondition(*company, keyword);
     }
     RepaymentSearch search;
@@ -34,6 +35,19 @@ QCoro::Task<QList<RepaymentInfo>> RepaymentListModel::loadData(int pageNum, QStr
     search.likeStr = keyword;
     QList<RepaymentInfo> page = co_await service_.getMediationRepaymentList(pageNum, search);
     co_return page;
+}
+
+// Counts of the organization selected before must not stand beside this one's list, not even until
+// its own counts arrive or when asking for them fails.
+void RepaymentListModel::forgetCountsOfAnotherOrganization(const Company &company) {
+    if (company.id == conditionCompanyId_) {
+        return;
+    }
+    conditionCompanyId_ = company.id;
+    if (condition_) {
+        condition_.reset();
+        notifyListeners();
+    }
 }
 
 // A failure leaves the counts as they were; so does an answer for an organization no longer selected.

@@ -5,6 +5,7 @@
 #include "model/entity/case/repayment_status.h"
 #include "model/entity/organization/company.h"
 #include "view_model/base/base_refresh_list_model.h"
+#include "view_model/organization/company_provider.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,9 +20,6 @@ class CaseService;
 class RepaymentListModel : public BaseRefreshListSearchModel<RepaymentInfo> {
     Q_OBJECT
 public:
-    // The organization selected at the moment of the call.
-    using CompanyProvider = std::function<std::optional<Company>()>;
-
     RepaymentListModel(CompanyProvider company, CaseService &service);
 
     // None for every state.
@@ -42,12 +40,14 @@ Q_SIGNALS:
     void conditionLoadFinished();
 
 private:
+    void forgetCountsOfAnotherOrganization(const Company &company);
     QCoro::Task<> loadCondition(Company company, QString keyword);
 
     CompanyProvider company_;
     CaseService &service_;
     std::optional<RepaymentStatus> statusFilter_;
     std::optional<RepaymentSearchCondition> condition_;
+    QString conditionCompanyId_;  // the organization the counts belong to
     // Counts the count requests, so that only the answer to the latest one is taken.
     int conditionGeneration_ = 0;
 };

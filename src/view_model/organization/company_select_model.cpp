@@ -1,7 +1,7 @@
 #include "view_model/organization/company_select_model.h"
 
+#include "model/storage/sp_helper.h"
 #include "net/service/address_service.h"
-#include "util/sp_helper.h"
 #include "view_model/view_state/error_classifier.h"
 
 #include <QDebug>

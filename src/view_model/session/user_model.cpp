@@ -2,9 +2,9 @@
 
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "model/storage/sp_helper.h"
 #include "net/service/user_service.h"
 #include "util/platform_utils.h"
-#include "util/sp_helper.h"
 
 #include <QDebug>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "model/entity/case/external_mediate_receive_param.h"
 
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 
 using RecordJson::textOrNull;
 

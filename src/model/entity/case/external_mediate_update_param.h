@@ -2,8 +2,8 @@
 
 #include "model/entity/case/case_annex.h"
 #include "model/entity/case/external_mediation_status.h"
-#include "model/entity/case/ordered_json_object.h"
 #include "model/entity/case/repayment_info.h"
+#include "model/json/ordered_json_object.h"
 
 #include <QList>
 #include <QString>

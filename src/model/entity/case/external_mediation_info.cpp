@@ -1,7 +1,7 @@
 #include "model/entity/case/external_mediation_info.h"
 
 #include "model/entity/case/case_review_item_data.h"
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/entity/case/external_mediation_response.h"
 
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 
 ExternalMediationResponse ExternalMediationResponse::fromJson(const QJsonObject &page) {
     ExternalMediationResponse response;

@@ -1,6 +1,6 @@
 #include "model/entity/case/repayment_info.h"
 
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/entity/case/ordered_json_object.h"
 #include "model/entity/case/payment_mode.h"
 #include "model/entity/case/repayment_record.h"
 #include "model/entity/case/repayment_status.h"
+#include "model/json/ordered_json_object.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "model/entity/case/rule_detail.h"
 
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/entity/home/mediation_performance_info.h"
 
-#include "model/entity/case/record_json.h"
+#include "model/json/record_json.h"
 
 namespace {
 

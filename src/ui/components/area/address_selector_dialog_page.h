@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/entity/organization/address_info.h"
+#include "model/entity/area/address_info.h"
 #include "ui/components/area/area_tree_view.h"
-#include "view_model/organization/address_model.h"
+#include "view_model/area/address_model.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_model/organization/address_tree.h"
+#include "view_model/area/address_tree.h"
 
 #include <QList>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "ui/components/area/area_tree_row_model.h"
 
-#include "view_model/organization/address_model.h"
+#include "view_model/area/address_model.h"
 
 namespace {
 

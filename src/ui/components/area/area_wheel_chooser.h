@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/entity/organization/address_info.h"
-#include "view_model/organization/area_wheel_selection.h"
+#include "model/entity/area/address_info.h"
+#include "view_model/area/area_wheel_selection.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,5 +1,6 @@
 #include "ui/components/file/file_preview.h"
 
+#include "net/api/http_error.h"
 #include "net/service/file_service.h"
 #include "ui/components/file/my_image_view.h"
 #include "ui/components/file/pdf_preview.h"
@@ -23,7 +24,7 @@ constexpr int ringDiameter = 24;
 
 FilePreview::FilePreview(QWidget *parent)
     : QWidget(parent), pages_(new QStackedLayout(this)), missing_(createMessage(QStringLiteral("文件不存在"))),
-      failed_(createMessage(QStringLiteral("加载失败"))), loading_(createLoading()) {
+      failed_(createFailure()), loading_(createLoading()) {
     Theme::fillBackground(this, Qt::white);
     showPage(Shown::missing, missing_);
 }
@@ -34,6 +35,34 @@ QLabel *FilePreview::createMessage(const QString &text) {
     Theme::styleText(label, 12, Theme::black());
     pages_->addWidget(label);
     return label;
+}
+
+// "加载失败" and, below it, the server's reason when it gave one.
+QWidget *FilePreview::createFailure() {
+    auto *page = new QWidget(this);
+    auto *title = new QLabel(QStringLiteral("加载失败"), page);
+    title->setAlignment(Qt::AlignCenter);
+    Theme::styleText(title, 12, Theme::black());
+    failureReason_ = new QLabel(page);
+    failureReason_->setTextFormat(Qt::PlainText);  // the server's words, never markup
+    failureReason_->setAlignment(Qt::AlignCenter);
+    failureReason_->setWordWrap(true);
+    Theme::styleText(failureReason_, 12, Theme::mutedText());
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addWidget(failureReason_);
+    layout->addStretch();
+    pages_->addWidget(page);
+    return page;
+}
+
+QString FilePreview::failureReason() const { return shown_ == Shown::failed ? failureReason_->text() : QString(); }
+
+void FilePreview::showFailure(const QString &reason) {
+    failureReason_->setText(reason);
+    failureReason_->setVisible(!reason.isEmpty());
+    showPage(Shown::failed, failed_);
 }
 
 QWidget *FilePreview::createLoading() {
@@ -70,25 +99,29 @@ void FilePreview::setFile(const std::optional<QString> &fileId, const std::optio
     }
 }
 
-QCoro::Task<std::optional<QByteArray>> FilePreview::fetch(QString fileId, Source source) {
+QCoro::Task<FilePreview::Fetched> FilePreview::fetch(QString fileId, Source source) {
+    Fetched fetched;
     try {
-        std::optional<QByteArray> bytes;
         if (source == Source::file) {
-            bytes = co_await FileService::instance().previewFile(fileId);
+            fetched.bytes = co_await FileService::instance().previewFile(fileId);
         } else {
-            bytes = co_await FileService::instance().word2PdfPreview(fileId);
+            fetched.bytes = co_await FileService::instance().word2PdfPreview(fileId);
         }
-        co_return bytes;
+    } catch (const HttpError &error) {
+        qDebug() << "preview not loaded:" << error.toString();
+        if (error.notSuccessException()) {
+            fetched.failureReason = error.notSuccessException()->message().value_or(QString());
+        }
     } catch (const std::exception &error) {
         qDebug() << "preview not loaded:" << error.what();
     }
-    co_return std::nullopt;
+    co_return fetched;
 }
 
 QCoro::Task<> FilePreview::loadPdf(QString fileId, Source source, int generation) {
     QPointer<FilePreview> self(this);
     showPage(Shown::loading, loading_);
-    const std::optional<QByteArray> bytes = co_await fetch(fileId, source);
+    const Fetched fetched = co_await fetch(fileId, source);
     if (!self || generation != generation_) {
         co_return;
     }
@@ -96,22 +129,22 @@ QCoro::Task<> FilePreview::loadPdf(QString fileId, Source source, int generation
         pdfView_ = new PdfPreview(this);
         pages_->addWidget(pdfView_);
     }
-    if (bytes && pdfView_->load(*bytes)) {
+    if (fetched.bytes && pdfView_->load(*fetched.bytes)) {
         showPage(Shown::pdf, pdfView_);
     } else {
-        showPage(Shown::failed, failed_);
+        showFailure(fetched.failureReason);
     }
 }
 
 QCoro::Task<> FilePreview::loadText(QString fileId, int generation) {
     QPointer<FilePreview> self(this);
     showPage(Shown::loading, loading_);
-    const std::optional<QByteArray> bytes = co_await fetch(fileId, Source::file);
+    const Fetched fetched = co_await fetch(fileId, Source::file);
     if (!self || generation != generation_) {
         co_return;
     }
-    if (!bytes) {
-        showPage(Shown::failed, failed_);
+    if (!fetched.bytes) {
+        showFailure(fetched.failureReason);
         co_return;
     }
     if (!textView_) {
@@ -121,7 +154,7 @@ QCoro::Task<> FilePreview::loadText(QString fileId, int generation) {
         textView_->setFont(Theme::font(14));
         pages_->addWidget(textView_);
     }
-    textView_->setPlainText(QString::fromUtf8(*bytes));
+    textView_->setPlainText(QString::fromUtf8(*fetched.bytes));
     showPage(Shown::text, textView_);
 }
 

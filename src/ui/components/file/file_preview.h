@@ -25,6 +25,8 @@ public:
 
     void setFile(const std::optional<QString> &fileId, const std::optional<QString> &extension);
     Shown shown() const { return shown_; }
+    // Why the file could not be shown, as the server said it; empty when it gave no reason.
+    QString failureReason() const;
 
     PdfPreview *pdfView() const { return pdfView_; }
     QPlainTextEdit *textView() const { return textView_; }
@@ -35,18 +37,26 @@ Q_SIGNALS:
 
 private:
     enum class Source { file, convertedWord };
+    // The bytes of the file or its conversion; none on failure or an empty answer, with the
+    // server's reason when it refused.
+    struct Fetched {
+        std::optional<QByteArray> bytes;
+        QString failureReason;
+    };
 
     QCoro::Task<> loadPdf(QString fileId, Source source, int generation);
     QCoro::Task<> loadText(QString fileId, int generation);
-    // The bytes of the file or its conversion; none on failure or an empty answer.
-    static QCoro::Task<std::optional<QByteArray>> fetch(QString fileId, Source source);
+    static QCoro::Task<Fetched> fetch(QString fileId, Source source);
     void showPage(Shown shown, QWidget *page);
+    void showFailure(const QString &reason);
     QLabel *createMessage(const QString &text);
+    QWidget *createFailure();
     QWidget *createLoading();
 
     QStackedLayout *pages_;
     QLabel *missing_;
-    QLabel *failed_;
+    QLabel *failureReason_ = nullptr;
+    QWidget *failed_;
     QWidget *loading_;
     RingIndicator *ring_;
     PdfPreview *pdfView_ = nullptr;

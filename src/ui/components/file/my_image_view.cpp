@@ -90,10 +90,13 @@ QCoro::Task<> MyImageView::loadNetwork(ImageSource source, int generation) {
         qDebug() << "picture not loaded:" << error.what();
         loaded = false;
     }
+    const QImage picture = loaded ? QImage::fromData(bytes) : QImage();
+    if (loaded && picture.isNull()) {
+        FileService::instance().forgetPicture(source);  // else the cache would serve it for good
+    }
     if (!self || generation != generation_) {
         co_return;
     }
-    const QImage picture = loaded ? QImage::fromData(bytes) : QImage();
     if (picture.isNull()) {
         setState(State::failed);
     } else {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/entity/area/address_info.h"
 #include "model/entity/case/case_search_condition.h"
 #include "model/entity/case/case_status.h"
-#include "model/entity/organization/address_info.h"
-#include "view_model/organization/area_list_model.h"
+#include "view_model/area/area_list_model.h"
 
 #include <QWidget>
 

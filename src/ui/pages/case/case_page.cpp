@@ -68,9 +68,9 @@ const QStringList CasePage::tabTitles{QStringLiteral("待接单"), QStringLitera
                                       QStringLiteral("已回收"), QStringLiteral("提交更新")};
 
 CasePage::CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, MediateService &service,
-                   QWidget *parent)
+                   CaseService &caseService, QWidget *parent)
     : QWidget(parent), companies_(std::move(companies)), tabModel_(tabModel), service_(service),
-      whole_(new QStackedWidget(this)) {
+      caseService_(caseService), whole_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("casePage"));
     Theme::fillBackground(this, Theme::areaBackground());
     auto *content = new QWidget(whole_);
@@ -93,13 +93,20 @@ CasePage::CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabM
 
     connect(companies_.get(), &BaseModel::changed, this, &CasePage::showOrganizationState);
     if (tabModel_) {
-        tabModel_->addPageChangedListener([this](int index) {
-            if (index == rootTabIndex(RootTab::cases)) {
-                takeInitialGroup();
+        // Coming back to the area shows its lists afresh, as a rebuild of the area does.
+        tabListener_ = tabModel_->addPageChangedListener([this](int index) {
+            if (index == rootTabIndex(RootTab::cases) && !takeInitialGroup()) {
+                reloadShownList();
             }
         });
     }
     showOrganizationState();
+}
+
+CasePage::~CasePage() {
+    if (tabModel_) {
+        tabModel_->removePageChangedListener(tabListener_);
+    }
 }
 
 QWidget *CasePage::createTitleBar() {
@@ -171,7 +178,7 @@ QWidget *CasePage::createBody() {
     body_->addWidget(tabViews_);
     // The repayments come with their own page and search box.
     repaymentList_ = new RepaymentListPage([this] { return searchText(); }, [this] { search_->field()->clear(); },
-                                           companies_, body_);
+                                           companies_, caseService_, body_);
     body_->addWidget(repaymentList_);
     return body_;
 }
@@ -183,12 +190,16 @@ void CasePage::setHandleType(CaseHandleType handle) {
     }
     secondRow_->setVisible(handle == CaseHandleType::externalMediate);
     body_->setCurrentIndex(handle == CaseHandleType::externalMediate ? 0 : 1);
-    if (handle == CaseHandleType::externalMediate && currentTab() < int(lists_.size())) {
-        lists_[currentTab()]->reload();
-    } else if (handle == CaseHandleType::externalMediate && currentTab() == reviewTab) {
-        reviewList_->reloadWithSearchText();
-    } else if (handle == CaseHandleType::repayment) {
+    reloadShownList();
+}
+
+void CasePage::reloadShownList() {
+    if (handle_ == CaseHandleType::repayment) {
         repaymentList_->reload();
+    } else if (currentTab() < int(lists_.size())) {
+        lists_[currentTab()]->reload();
+    } else if (currentTab() == reviewTab) {
+        reviewList_->reloadWithSearchText();
     }
 }
 
@@ -236,16 +247,25 @@ void CasePage::showEvent(QShowEvent *event) {
     takeInitialGroup();
 }
 
-void CasePage::takeInitialGroup() {
+// Answers whether a group was asked for (its list has then been reloaded).
+bool CasePage::takeInitialGroup() {
     if (!tabModel_) {
-        return;
+        return false;
     }
     const std::optional<QString> code = tabModel_->getInitCaseStatus();
     const std::optional<CaseStatus> group = code ? caseStatusOfCode(*code) : std::nullopt;
-    if (group) {
-        setHandleType(CaseHandleType::externalMediate);
-        setCurrentTab(int(std::find(groups.begin(), groups.end(), *group) - groups.begin()));
+    if (!group) {
+        return false;
     }
+    const int tab = int(std::find(groups.begin(), groups.end(), *group) - groups.begin());
+    if (handle_ == CaseHandleType::externalMediate && currentTab() == tab) {
+        return false;  // already shown: nothing reloaded it yet
+    }
+    setCurrentTab(tab);
+    if (handle_ != CaseHandleType::externalMediate) {
+        setHandleType(CaseHandleType::externalMediate);
+    }
+    return true;
 }
 
 void CasePage::goToNextTab(CaseStatus from) {

@@ -3,11 +3,13 @@
 #include "model/entity/case/case_status.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class CaseReviewListPage;
+class CaseService;
 class RepaymentListPage;
 class CommonSearchView;
 class CompanySelectModel;
@@ -29,7 +31,9 @@ public:
     static const QStringList tabTitles;
 
     CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, MediateService &service,
-             QWidget *parent = nullptr);
+             CaseService &caseService, QWidget *parent = nullptr);
+
+    ~CasePage() override;
 
     CaseHandleType handleType() const { return handle_; }
     void setHandleType(CaseHandleType handle);
@@ -53,13 +57,16 @@ private:
     QWidget *createBody();
     void showOrganizationState();
     void onTabChanged(int index);
-    void takeInitialGroup();
+    bool takeInitialGroup();
+    void reloadShownList();
     void goToNextTab(CaseStatus from);
     void onSearchSubmitted();
 
     std::shared_ptr<CompanySelectModel> companies_;
-    TabModel *tabModel_;
+    QPointer<TabModel> tabModel_;
+    int tabListener_ = 0;
     MediateService &service_;
+    CaseService &caseService_;
     CaseHandleType handle_ = CaseHandleType::externalMediate;
     QStackedWidget *whole_;
     QWidget *secondRow_ = nullptr;

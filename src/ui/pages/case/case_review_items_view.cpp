@@ -98,9 +98,10 @@ QStringList CaseReviewItemsView::linesOf(const CaseReviewInfo &info) {
     }
 }
 
-// The monthly dates count from the day the agreement was submitted.
+// Only an agreement in instalments has a schedule; its monthly dates count from the day the
+// agreement was submitted.
 void CaseReviewItemsView::addSchedule(const CaseReviewInfo &info) {
-    if (!info.repaymentInfo || info.repaymentInfo->instalmentCount <= 1) {
+    if (!info.repaymentInfo || !info.repaymentInfo->instalment || info.repaymentInfo->instalmentCount <= 1) {
         return;
     }
     const RepaymentInfo &agreement = *info.repaymentInfo;

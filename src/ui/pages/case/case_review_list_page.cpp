@@ -6,11 +6,11 @@
 #include "ui/pages/case/case_review_card_delegate.h"
 #include "ui/pages/case/case_review_detail_page.h"
 #include "ui/style/theme.h"
-#include "ui/view_state/view_model_host.h"
+#include "ui/view_state/paged_list_scaffold.h"
 #include "view_model/base/list_row_model.h"
 #include "view_model/case/case_review_list_model.h"
+#include "view_model/organization/company_provider.h"
 #include "view_model/organization/company_select_model.h"
-#include "view_model/organization/selected_company_watcher.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -83,24 +83,8 @@ CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std:
     grid_->setObjectName(QStringLiteral("caseReviewGrid"));
     grid_->setAccessibleName(QStringLiteral("提交更新"));
     Theme::fillBackground(this, Theme::areaBackground());
-    std::weak_ptr<CompanySelectModel> weakCompanies = companies_;
-    model_ = std::make_shared<CaseReviewListModel>(
-        [weakCompanies]() -> std::optional<Company> {
-            auto companies = weakCompanies.lock();
-            return companies ? companies->selectedCompany() : std::nullopt;
-        },
-        service);
-    grid_->setModel(new ListRowModel<CaseReviewItemData>(model_, cardData, this));
+    model_ = std::make_shared<CaseReviewListModel>(selectedCompanyOf(companies_), service);
     grid_->setItemDelegate(new CaseReviewCardDelegate(grid_));
-
-    std::weak_ptr<CaseReviewListModel> weak = model_;
-    list_->bind(
-        model_->refreshController(), [this] { reloadWithSearchText(); },
-        [weak] {
-            if (auto model = weak.lock(); model && !model->list.isEmpty()) {
-                model->loadMore();
-            }
-        });
     connect(grid_, &CardGridView::cardOpened, this, &CaseReviewListPage::openReview);
     connect(toolbar_, &CountedFilterToolbar::chosen, this, [this](int key) {
         model_->setFilterValue(key == allReviews ? std::nullopt : std::optional(CaseReviewStatus(key)));
@@ -108,21 +92,23 @@ CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std:
     });
     connect(model_.get(), &BaseModel::changed, this, [this] { toolbar_->setItems(filterItems(model_->counts())); });
 
-    ViewModelHost::Settings settings;
-    settings.onRetry = [this] { reloadWithSearchText(); };
-    settings.emptyRetries = true;
-    settings.onModelReady = [this] {
+    PagedListSettings settings;
+    settings.rows = new ListRowModel<CaseReviewItemData>(model_, cardData, this);
+    settings.reload = [this] { reloadWithSearchText(); };
+    settings.firstLoad = [this] {
         if (clearSearch_) {
             clearSearch_();
         }
         reload(QString(), true);
-        new SelectedCompanyWatcher(companies_, [this] { reloadClearingSearch(); }, this);
     };
+    settings.companies = companies_;
+    settings.onOrganizationChanged = [this] { reloadClearingSearch(); };
+    settings.host.emptyRetries = true;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(pageMargin, 0, pageMargin, pageMargin);
     layout->setSpacing(0);
     layout->addWidget(toolbar_);
-    layout->addWidget(new ViewModelHost(model_, list_, settings, this), 1);
+    layout->addWidget(scaffoldPagedList(this, model_, list_, std::move(settings)), 1);
 }
 
 void CaseReviewListPage::reloadWithSearchText() { reload(searchText_ ? searchText_() : QString()); }
@@ -135,17 +121,9 @@ void CaseReviewListPage::reloadClearingSearch() {
 }
 
 void CaseReviewListPage::reload(const QString &keyword, bool init) {
-    QPointer<CaseReviewListPage> self(this);
-    std::weak_ptr<CaseReviewListModel> weak = model_;
-    model_->refresh(init, keyword).then([self, weak](const QList<CaseReviewItemData> &) {
-        if (auto model = weak.lock(); self && self->isVisible() && model && model->isError()) {
-            model->showErrorMessage();
-        }
-    });
+    tellReloadFailure(this, model_, model_->refresh(init, keyword));
 }
 
-// Another organization (or another role in it) shows its own updates; the answers for the
-// previous one are dropped by the model.
 void CaseReviewListPage::openReview(int row) {
     if (row < 0 || row >= model_->list.size() || !model_->list[row].id) {
         return;

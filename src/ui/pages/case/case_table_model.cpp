@@ -33,7 +33,7 @@ void CaseTableModel::onRowsAppended(int firstRow) {
 
 void CaseTableModel::onSelectionChanged() {
     if (selectColumn_ && rows_ > 0) {
-        Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, 0), {selectedRole});
+        Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, 0), {selectedRole, Qt::CheckStateRole});
     }
     if (selectColumn_) {
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
@@ -56,6 +56,37 @@ int CaseTableModel::weight(int column) const {
     return columns_.value(column - firstDataColumn()).weight;
 }
 
+QKeySequence CaseTableModel::shortcutOf(CaseRowAction action) {
+    switch (action) {
+    case CaseRowAction::take:
+    case CaseRowAction::view:
+        return QKeySequence(Qt::Key_Enter);  // Return as well
+    case CaseRowAction::update:
+        return QKeySequence(Qt::CTRL | Qt::Key_U);
+    }
+    return {};
+}
+
+QString CaseTableModel::actionsDescription() const {
+    if (actions_.isEmpty()) {
+        return {};
+    }
+    QStringList keys;
+    for (CaseRowAction action : actions_) {
+        keys.append(CaseColumns::actionLabel(action) + QStringLiteral("：") +
+                    shortcutOf(action).toString(QKeySequence::NativeText));
+    }
+    return keys.join(QStringLiteral("；")) + QStringLiteral("；菜单键打开操作菜单");
+}
+
+Qt::ItemFlags CaseTableModel::flags(const QModelIndex &index) const {
+    Qt::ItemFlags itemFlags = QAbstractTableModel::flags(index);
+    if (index.isValid() && isSelectColumn(index.column())) {
+        itemFlags |= Qt::ItemIsUserCheckable;
+    }
+    return itemFlags;
+}
+
 QVariant CaseTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= cases_->list.size()) {
         return {};
@@ -63,6 +94,28 @@ QVariant CaseTableModel::data(const QModelIndex &index, int role) const {
     const ExternalMediationInfo &info = cases_->list[index.row()];
     if (role == selectedRole) {
         return cases_->isSelected(info);
+    }
+    if (role == Qt::AccessibleDescriptionRole) {
+        return actionsDescription();
+    }
+    if (isSelectColumn(index.column())) {
+        if (role == Qt::CheckStateRole) {
+            return cases_->isSelected(info) ? Qt::Checked : Qt::Unchecked;
+        }
+        if (role == Qt::AccessibleTextRole) {
+            return QStringLiteral("勾选") + info.debtorName.value_or(QString());
+        }
+        return {};
+    }
+    if (isActionsColumn(index.column())) {
+        if (role == Qt::AccessibleTextRole) {
+            QStringList labels;
+            for (CaseRowAction action : actions_) {
+                labels.append(CaseColumns::actionLabel(action));
+            }
+            return labels.join(QStringLiteral("、"));
+        }
+        return {};
     }
     const int column = index.column() - firstDataColumn();
     if ((role == Qt::DisplayRole || role == Qt::AccessibleTextRole) && column >= 0 && column < columns_.size()) {
@@ -76,7 +129,7 @@ QVariant CaseTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (isSelectColumn(section)) {
-        return QString();
+        return QStringLiteral("全选");  // painted as the select-all box; the text is for assistive technology
     }
     if (isActionsColumn(section)) {
         return QStringLiteral("操作");

@@ -3,6 +3,7 @@
 #include "ui/pages/case/case_columns.h"
 
 #include <QAbstractTableModel>
+#include <QKeySequence>
 
 #include <memory>
 
@@ -22,6 +23,13 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The select boxes are checkable items, so that assistive technology reads whether a case is ticked.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The key of a row action: Enter for the first one ("接单" or "查看"), Ctrl+U for "更新".
+    static QKeySequence shortcutOf(CaseRowAction action);
+    // What assistive technology hears about a row's actions: each label with its key, and the menu.
+    QString actionsDescription() const;
 
     bool hasSelectColumn() const { return selectColumn_; }
     bool isSelectColumn(int column) const { return selectColumn_ && column == 0; }

@@ -6,10 +6,12 @@
 #include "ui/pages/case/case_table_model.h"
 #include "view_model/case/external_mediation_list_model.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
@@ -143,6 +145,24 @@ void CaseTableView::mouseReleaseEvent(QMouseEvent *event) {
     }
 }
 
+std::optional<CaseRowAction> CaseTableView::actionOfKey(const QKeyEvent *event) const {
+    const QList<CaseRowAction> &actions = model_->actions();
+    if (actions.isEmpty()) {
+        return std::nullopt;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        return plain ? std::optional(actions.first()) : std::nullopt;
+    }
+    const QKeySequence pressed(event->keyCombination());
+    for (CaseRowAction action : actions) {
+        if (CaseTableModel::shortcutOf(action) == pressed) {
+            return action;
+        }
+    }
+    return std::nullopt;
+}
+
 void CaseTableView::keyPressEvent(QKeyEvent *event) {
     const int row = currentIndex().isValid() ? currentIndex().row() : -1;
     if (event->matches(QKeySequence::SelectAll)) {
@@ -151,21 +171,69 @@ void CaseTableView::keyPressEvent(QKeyEvent *event) {
         }
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Space:
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        if (row >= 0) {
+            showActionMenu(row, visualRect(currentIndex()).center());
+        }
+        return;
+    }
+    if (const std::optional<CaseRowAction> action = actionOfKey(event)) {
+        if (row >= 0) {
+            Q_EMIT actionTriggered(row, *action);
+        }
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
         if (row >= 0 && model_->hasSelectColumn()) {
             Q_EMIT selectToggled(row);
         }
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (row >= 0 && model_->actions().contains(CaseRowAction::view)) {
-            Q_EMIT actionTriggered(row, CaseRowAction::view);
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// A right click opens the menu of the clicked row; the Menu key (where the platform turns it into
+// a context menu event as well) that of the current row, once.
+void CaseTableView::contextMenuEvent(QContextMenuEvent *event) {
+    event->accept();
+    if (actionMenu_ && actionMenu_->isVisible()) {
+        return;
+    }
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex index = indexAt(event->pos());
+        if (index.isValid()) {
+            setCurrentIndex(index);
+            showActionMenu(index.row(), event->pos());
         }
         return;
-    default:
-        QTableView::keyPressEvent(event);
     }
+    if (currentIndex().isValid()) {
+        showActionMenu(currentIndex().row(), visualRect(currentIndex()).center());
+    }
+}
+
+void CaseTableView::showActionMenu(int row, const QPoint &at) {
+    if (model_->actions().isEmpty() || row < 0 || row >= model_->rowCount()) {
+        return;
+    }
+    if (actionMenu_) {
+        actionMenu_->close();
+    }
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("caseRowActions"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QStringLiteral("案件操作"));
+    for (CaseRowAction action : model_->actions()) {
+        QAction *item = menu->addAction(CaseColumns::actionLabel(action));
+        item->setShortcut(CaseTableModel::shortcutOf(action));
+        item->setShortcutContext(Qt::WidgetShortcut);  // shown as a hint; the table handles the keys
+        item->setShortcutVisibleInContextMenu(true);
+        connect(item, &QAction::triggered, this, [this, row, action] { Q_EMIT actionTriggered(row, action); });
+    }
+    actionMenu_ = menu;
+    menu->popup(viewport()->mapToGlobal(at));
 }
 
 // A cell cut by its width shows its whole text as a tooltip.

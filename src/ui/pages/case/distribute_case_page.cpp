@@ -67,7 +67,7 @@ DistributeCasePage::DistributeCasePage(CaseNumbers caseNumbers, std::shared_ptr<
 
 OverlayDialog *DistributeCasePage::show(QWidget *context, CaseNumbers caseNumbers, std::function<void(bool)> closed,
                                         std::shared_ptr<CompanySelectModel> companies) {
-    auto *page = new DistributeCasePage(std::move(caseNumbers), companies ? companies : CompanySelectModel::instance());
+    auto *page = new DistributeCasePage(std::move(caseNumbers), std::move(companies));
     return DialogHelper::showRightWindow(page, context, QStringLiteral("案件转派"), 2.6,
                                          [closed = std::move(closed)](const QVariant &result) {
                                              if (closed) {

@@ -33,8 +33,8 @@ public:
 
     // Opens the page in the right-hand side window "案件转派" for the application's selected
     // organization; `closed` gets true after a successful hand-on, false otherwise.
-    static OverlayDialog *show(QWidget *context, CaseNumbers caseNumbers, std::function<void(bool)> closed = {},
-                               std::shared_ptr<CompanySelectModel> companies = {});
+    static OverlayDialog *show(QWidget *context, CaseNumbers caseNumbers, std::function<void(bool)> closed,
+                               std::shared_ptr<CompanySelectModel> companies);
 
     ExternalMediationDelayOrDistributeModel &model() const { return *model_; }
     LabelledTextField *mediatorField() const { return mediator_; }

@@ -13,10 +13,10 @@
 #include "ui/pages/case/external_mediate_update_page.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
-#include "ui/view_state/view_model_host.h"
+#include "ui/view_state/paged_list_scaffold.h"
 #include "view_model/case/external_mediation_list_model.h"
+#include "view_model/organization/company_provider.h"
 #include "view_model/organization/company_select_model.h"
-#include "view_model/organization/selected_company_watcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,28 +46,13 @@ ExternalMediateListPage::ExternalMediateListPage(CaseStatus status, std::functio
                                                  std::shared_ptr<CompanySelectModel> companies,
                                                  MediateService &service, QWidget *parent)
     : QWidget(parent), status_(status), goToNextTab_(std::move(goToNextTab)), companies_(std::move(companies)) {
-    std::weak_ptr<CompanySelectModel> weakCompanies = companies_;
-    model_ = std::make_shared<ExternalMediationListModel>(
-        status,
-        [weakCompanies]() -> std::optional<Company> {
-            auto companies = weakCompanies.lock();
-            return companies ? companies->selectedCompany() : std::nullopt;
-        },
-        service);
+    model_ = std::make_shared<ExternalMediationListModel>(status, selectedCompanyOf(companies_), service);
     rows_ = new CaseTableModel(model_, this);
     table_ = new CaseTableView(rows_);
     list_ = new RefreshListView(nullptr, table_);
     setObjectName(QStringLiteral("caseList") + caseStatusCode(status));
     Theme::fillBackground(this, Theme::areaBackground());
 
-    std::weak_ptr<ExternalMediationListModel> weak = model_;
-    list_->bind(
-        model_->refreshController(), [this] { reload(); },
-        [weak] {
-            if (auto model = weak.lock()) {
-                model->loadMore();
-            }
-        });
     connect(table_, &CaseTableView::actionTriggered, this, &ExternalMediateListPage::onAction);
     connect(table_, &CaseTableView::selectToggled, this, [this](int row) {
         if (row < model_->list.size()) {
@@ -79,25 +64,19 @@ ExternalMediateListPage::ExternalMediateListPage(CaseStatus status, std::functio
             [this] { model_->setAllSelectState(!model_->hasSelectedAll()); });
     connect(model_.get(), &ExternalMediationListModel::selectionChanged, this, &ExternalMediateListPage::refreshBar);
     connect(model_.get(), &BaseModel::changed, this, &ExternalMediateListPage::refreshTotal);
-    // Another organization shows its own cases; an answer for the previous one is dropped by the model.
-    new SelectedCompanyWatcher(companies_, [this] { reload(); }, this);
     connect(companies_.get(), &BaseModel::changed, this, &ExternalMediateListPage::refreshBar);
 
-    ViewModelHost::Settings settings;
-    settings.onRetry = [this] { reload(); };
-    settings.emptyRetries = true;
-    settings.onModelReady = [weak] {
-        if (auto model = weak.lock()) {
-            model->initData();
-        }
-    };
+    PagedListSettings settings;
+    settings.reload = [this] { reload(); };
+    settings.companies = companies_;
+    settings.host.emptyRetries = true;
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("caseCard"));
     card->setAttribute(Qt::WA_StyledBackground, true);
     card->setStyleSheet(QStringLiteral("#caseCard { background: white; border-radius: 8px; }"));
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 8);
-    cardLayout->addWidget(new ViewModelHost(model_, list_, settings, card));
+    cardLayout->addWidget(scaffoldPagedList(this, model_, list_, std::move(settings)));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(pageMargin, 0, pageMargin, pageMargin);
@@ -189,14 +168,7 @@ void ExternalMediateListPage::refreshTotal() {
     total_->setText(QStringLiteral("全部(") + QString::number(model_->total()) + QLatin1Char(')'));
 }
 
-void ExternalMediateListPage::reload() {
-    std::weak_ptr<ExternalMediationListModel> weak = model_;
-    model_->refresh().then([weak](const QList<ExternalMediationInfo> &) {
-        if (auto model = weak.lock(); model && model->isError()) {
-            model->showErrorMessage();
-        }
-    });
-}
+void ExternalMediateListPage::reload() { tellReloadFailure(this, model_, model_->refresh()); }
 
 void ExternalMediateListPage::openFilter() {
     std::weak_ptr<ExternalMediationListModel> weak = model_;
@@ -228,7 +200,7 @@ void ExternalMediateListPage::onAction(int row, CaseRowAction action) {
     }
     case CaseRowAction::update: {
         QPointer<ExternalMediateListPage> self(this);
-        DialogHelper::showRightWindow(new ExternalMediateUpdatePage(model_->list[row]), this,
+        DialogHelper::showRightWindow(new ExternalMediateUpdatePage(model_->list[row], companies_), this,
                                       QStringLiteral("案件更新"), 2.2, [self](const QVariant &) {
                                           if (self) {
                                               self->reload();

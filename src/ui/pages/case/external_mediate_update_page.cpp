@@ -39,6 +39,7 @@ constexpr int caseCellWidth = 240;
 constexpr int accountMaxLength = 32;
 constexpr int amountWholeDigits = 10;
 constexpr int datePickerYears = 10;
+const QColor noticeColor(0xFA, 0x8C, 0x16);
 
 QString yuan(double amount) { return StringUtils::formatYuan(amount) + QStringLiteral("元"); }
 
@@ -80,9 +81,8 @@ ExternalMediateUpdatePage::ExternalMediateUpdatePage(ExternalMediationInfo info,
     : QWidget(parent), info_(std::move(info)), uploads_(new FileBulkUploadController(this)) {
     setObjectName(QStringLiteral("externalMediateUpdate"));
     Theme::fillBackground(this, Theme::backdrop());
-    const std::shared_ptr<CompanySelectModel> organizations = companies ? companies : CompanySelectModel::instance();
-    model_ = std::make_shared<ExternalMediateUpdateModel>(info_.caseId.value_or(QString()),
-                                                          organizations->selectedCompany());
+    model_ =
+        std::make_shared<ExternalMediateUpdateModel>(info_.caseId.value_or(QString()), companies->selectedCompany());
 
     ViewModelHost::Settings settings;
     settings.onModelReady = [this] { model_->initData(); };
@@ -103,6 +103,7 @@ QWidget *ExternalMediateUpdatePage::buildForm() {
 
     auto *form = new MyScrollView(nullptr, QMargins(16, 16, 16, 16), buttons_);
     form->column()->setSpacing(12);
+    form->addChild(buildLostNotice());
     form->addChild(caseCard());
     form->addChild(typeCard());
     form->addChild(inputCard());
@@ -116,6 +117,20 @@ QWidget *ExternalMediateUpdatePage::card(const QString &name) {
     box->setObjectName(name);
     Theme::fillBackground(box, Qt::white, QStringLiteral("border-radius: 8px;"));
     return box;
+}
+
+QLabel *ExternalMediateUpdatePage::buildLostNotice() {
+    lostNotice_ = new QLabel();
+    lostNotice_->setObjectName(QStringLiteral("lostSubmissionNotice"));
+    lostNotice_->setWordWrap(true);
+    lostNotice_->setFont(Theme::font(13));
+    QColor background = noticeColor;
+    background.setAlpha(26);
+    Theme::fillBackground(
+        lostNotice_, background,
+        QStringLiteral("color: %1; border-radius: 8px; padding: 10px 12px;").arg(Theme::css(noticeColor)));
+    lostNotice_->hide();
+    return lostNotice_;
 }
 
 QWidget *ExternalMediateUpdatePage::caseCard() {
@@ -401,8 +416,8 @@ void ExternalMediateUpdatePage::submit() {
 QCoro::Task<> ExternalMediateUpdatePage::send() {
     QPointer<ExternalMediateUpdatePage> self(this);
     setBlocked(true);
-    if (outcomeUnknown_) {
-        co_await settleUnknownOutcome();
+    if (model_->hasLostSubmission()) {
+        co_await checkLostSubmission(true);
         if (self) {
             setBlocked(false);
         }
@@ -441,9 +456,8 @@ QCoro::Task<> ExternalMediateUpdatePage::send() {
         setBlocked(false);
         co_return;
     case ExternalMediateUpdateModel::Outcome::unknown:
-        outcomeUnknown_ = true;
         Feedback::showError(QStringLiteral("网络异常，提交结果未知，正在核对更新记录"));
-        co_await settleUnknownOutcome();
+        co_await checkLostSubmission(false);
         if (self) {
             setBlocked(false);
         }
@@ -451,34 +465,52 @@ QCoro::Task<> ExternalMediateUpdatePage::send() {
     }
 }
 
-// After a lost answer: looks in the case's history for an update of this kind under review.
-// Found, it was stored and its review is shown; not found, the form may be sent again. Until the
-// history has answered, "提交" only repeats this check.
-QCoro::Task<> ExternalMediateUpdatePage::settleUnknownOutcome() {
+// After a lost answer: looks in the case's history for the entry the submission created. Found, it
+// was stored and its review is shown. Not found, nothing is known yet (a slow server may still
+// store it): the form asks the user to check again, and only when a check the user asked for
+// still finds nothing may the form be sent again.
+QCoro::Task<> ExternalMediateUpdatePage::checkLostSubmission(bool requested) {
     QPointer<ExternalMediateUpdatePage> self(this);
     const std::shared_ptr<ExternalMediateUpdateModel> model = model_;
-    const ExternalMediationStatus type =
-        repayment_ ? ExternalMediationStatus::repayment : ExternalMediationStatus::repaymentAgreement;
-    std::optional<QString> pending;
+    std::optional<QString> found;
+    bool failed = false;
     try {
-        QCoro::Task<std::optional<QString>> request = model->findPendingReview(type);
-        pending = co_await showProgressDialog(std::move(request));
+        QCoro::Task<std::optional<QString>> request = model->findLostSubmission();
+        found = co_await showProgressDialog(std::move(request));
     } catch (...) {
-        if (self) {
-            Feedback::showError(QStringLiteral("无法确认上次提交的结果，请检查网络后再点“提交”核对"));
-        }
-        co_return;
+        failed = true;
     }
     if (!self) {
         co_return;
     }
-    outcomeUnknown_ = false;
-    if (pending) {
+    if (found) {
+        showLostNotice(QString());
         Feedback::showSuccess(QStringLiteral("更新成功"));
-        showReview(*pending);
+        showReview(*found);
         co_return;
     }
-    Feedback::showInfo(QStringLiteral("上次提交未被保存，请再次提交"));
+    if (failed) {
+        showLostNotice(QStringLiteral("无法核对上次提交的结果，请检查网络后点“核对提交结果”重试。"));
+        co_return;
+    }
+    if (!requested) {
+        showLostNotice(
+            QStringLiteral("上次提交的结果未知：更新记录中暂未找到这次提交，服务器可能仍在处理。"
+                           "请稍后点“核对提交结果”再次核对。"));
+        co_return;
+    }
+    model->forgetLostSubmission();
+    showLostNotice(QString());
+    Feedback::showInfo(QStringLiteral("再次核对仍未找到上次提交，可以重新提交"));
+}
+
+// The notice of a submission whose outcome is unknown; while it shows, "提交" only checks the history.
+void ExternalMediateUpdatePage::showLostNotice(const QString &text) {
+    lostNotice_->setText(text);
+    lostNotice_->setVisible(!text.isEmpty());
+    QPushButton *confirm = buttons_->confirmButton();
+    confirm->setText(text.isEmpty() ? QStringLiteral("提交") : QStringLiteral("核对提交结果"));
+    confirm->setAccessibleDescription(text);
 }
 
 void ExternalMediateUpdatePage::setBlocked(bool blocked) {

@@ -39,7 +39,7 @@ public:
     };
     static Titles titlesFor(bool repayment);
 
-    explicit ExternalMediateUpdatePage(ExternalMediationInfo info, std::shared_ptr<CompanySelectModel> companies = {},
+    explicit ExternalMediateUpdatePage(ExternalMediationInfo info, std::shared_ptr<CompanySelectModel> companies,
                                        QWidget *parent = nullptr);
 
     ExternalMediateUpdateModel &model() const { return *model_; }
@@ -58,6 +58,8 @@ public:
     bool isSubmitting() const { return submitting_; }
     // The review shown after a successful submission; none before.
     QWidget *reviewDetail() const { return review_; }
+    // Says that the outcome of the last submission is unknown; hidden otherwise.
+    QLabel *lostSubmissionNotice() const { return lostNotice_; }
 
     void setSubmitType(bool repayment);
     void setPaymentMode(PaymentModeEnum mode);
@@ -69,6 +71,7 @@ public:
 
 private:
     QWidget *buildForm();
+    QLabel *buildLostNotice();
     QWidget *caseCard();
     QWidget *typeCard();
     QWidget *inputCard();
@@ -83,7 +86,9 @@ private:
     bool checkForm();
     RepaymentInfo completedRepaymentInfo() const;
     QCoro::Task<> send();
-    QCoro::Task<> settleUnknownOutcome();
+    // `requested`: the user asked for this check (the automatic one after the loss is not).
+    QCoro::Task<> checkLostSubmission(bool requested);
+    void showLostNotice(const QString &text);
     void setBlocked(bool blocked);
     void showReview(const QString &reviewId);
     void closeWindow();
@@ -95,10 +100,9 @@ private:
     std::optional<PayeeInfo> payeeInfo_;
     RepaymentInfo repaymentInfo_;
     bool submitting_ = false;
-    // A submission whose answer was lost: the history is checked before anything is sent again.
-    bool outcomeUnknown_ = false;
 
     ViewModelHost *host_ = nullptr;
+    QLabel *lostNotice_ = nullptr;
     FileBulkUploadController *uploads_;
     ChoiceBox *agreementChoice_ = nullptr;
     ChoiceBox *repaymentChoice_ = nullptr;

@@ -45,9 +45,8 @@ constexpr int recordMaxLength = 100;
 }  // namespace
 
 ExternalMediationDetailPage::ExternalMediationDetailPage(ExternalMediationInfo listCase,
-                                                         std::shared_ptr<CompanySelectModel> companies,
-                                                         QWidget *parent)
-    : QWidget(parent), companies_(companies ? std::move(companies) : CompanySelectModel::instance()),
+                                                         std::shared_ptr<CompanySelectModel> companies, QWidget *parent)
+    : QWidget(parent), companies_(std::move(companies)),
       model_(std::make_shared<ExternalMediationInfoModel>(companies_->selectedCompany(), std::move(listCase))) {
     setObjectName(QStringLiteral("externalMediationDetail"));
     Theme::fillBackground(this, Theme::backdrop());
@@ -68,8 +67,9 @@ bool ExternalMediationDetailPage::acceptsArgument(const QVariant &argument) {
     return argument.canConvert<ExternalMediationInfo>();
 }
 
-QWidget *ExternalMediationDetailPage::fromArgument(const QVariant &argument) {
-    return new ExternalMediationDetailPage(argument.value<ExternalMediationInfo>());
+QWidget *ExternalMediationDetailPage::fromArgument(const QVariant &argument,
+                                                   std::shared_ptr<CompanySelectModel> companies) {
+    return new ExternalMediationDetailPage(argument.value<ExternalMediationInfo>(), std::move(companies));
 }
 
 QWidget *ExternalMediationDetailPage::buildContent() {

@@ -30,12 +30,11 @@ class ExternalMediationDetailPage : public QWidget {
 public:
     enum Section { caseInfo = 1, contacts, history, subsidyRule };
 
-    explicit ExternalMediationDetailPage(ExternalMediationInfo listCase,
-                                         std::shared_ptr<CompanySelectModel> companies = {},
-                                         QWidget *parent = nullptr);
+    ExternalMediationDetailPage(ExternalMediationInfo listCase, std::shared_ptr<CompanySelectModel> companies,
+                                QWidget *parent = nullptr);
 
     // The route's builder: a page for an ExternalMediationInfo argument.
-    static QWidget *fromArgument(const QVariant &argument);
+    static QWidget *fromArgument(const QVariant &argument, std::shared_ptr<CompanySelectModel> companies);
     static bool acceptsArgument(const QVariant &argument);
 
     ExternalMediationInfoModel &model() const { return *model_; }

@@ -1,11 +1,13 @@
 #include "ui/pages/case/installment_method_picker.h"
 
+#include "ui/components/app_bottom_buttons.h"
 #include "ui/dialog/card_dialog.h"
 #include "ui/dialog/dialog_helper.h"
 #include "ui/style/theme.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -18,11 +20,13 @@ QListWidget *pickerList(const QString &name, QWidget *parent) {
     list->setFrameShape(QFrame::NoFrame);
     list->setFont(Theme::font(14));
     list->setUniformItemSizes(true);
-    list->setStyleSheet(QStringLiteral("QListWidget { background: white; outline: none; }"
-                                       "QListWidget::item { height: 40px; color: %1; padding-left: 16px; border: none; }"
-                                       "QListWidget::item:!selected { background: white; }"
-                                       "QListWidget::item:selected { background: %2; color: %3; }")
-                            .arg(Theme::css(Theme::black()), Theme::css(Theme::backdrop()), Theme::css(Theme::brand())));
+    list->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; outline: none; }"
+                       "QListWidget::item { height: 40px; color: %1; padding-left: 16px; border: none; }"
+                       "QListWidget::item:!selected { background: white; }"
+                       "QListWidget::item:focus { background: %2; }"
+                       "QListWidget::item:selected { background: %2; color: %3; }")
+            .arg(Theme::css(Theme::black()), Theme::css(Theme::backdrop()), Theme::css(Theme::brand())));
     return list;
 }
 
@@ -41,6 +45,21 @@ InstallmentMethodPicker::InstallmentMethodPicker(QWidget *parent)
     connect(kinds_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { selectKind(kinds_->row(item) == 1); });
     connect(counts_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { clickCount(counts_->row(item)); });
+    // From the keyboard: the arrows move between the kinds, Enter on a kind goes to its counts,
+    // and Enter on a count chooses it.
+    connect(kinds_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && (row == 1) != instalment_) {
+            selectKind(row == 1);
+        }
+    });
+    connect(kinds_, &QListWidget::itemActivated, this, [this] { counts_->setFocus(Qt::TabFocusReason); });
+    connect(counts_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        clickCount(counts_->row(item));
+        Q_EMIT countChosen();
+    });
+    kinds_->setAccessibleName(QStringLiteral("还款方式"));
+    counts_->setAccessibleName(QStringLiteral("期数"));
+    setFocusProxy(kinds_);
     selectKind(false);
 }
 
@@ -90,6 +109,9 @@ CardDialog *showInstallmentMethodPicker(QWidget *context, std::function<void(std
             card->finish(chosen ? QVariant(*chosen) : QVariant());
         },
         400, 300);
+    QObject::connect(picker, &InstallmentMethodPicker::countChosen, dialog,
+                     [dialog] { dialog->buttons()->confirmButton()->click(); });
+    picker->setFocus(Qt::PopupFocusReason);
     dialog->onFinished([answer = std::move(answer)](const QVariant &result) {
         if (answer) {
             answer(result.isValid() ? std::optional<int>(result.toInt()) : std::nullopt);

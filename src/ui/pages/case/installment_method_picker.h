@@ -11,7 +11,8 @@ class QListWidget;
 // The instalment chooser's content: the kind at the left ("一次性还款" / "分期还款"), its counts
 // at the right (1 for one-time, 2 to 100 for instalments). The highlighted count keeps its
 // position when the kind changes (and is dropped where the new list is shorter); the number
-// chosen changes only when a count is clicked.
+// chosen changes only when a count is clicked. From the keyboard the arrows move between the kinds
+// and the counts, Enter on a kind goes to its counts and Enter on a count chooses it.
 class InstallmentMethodPicker : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,10 @@ public:
 
     void selectKind(bool instalment);
     void clickCount(int position);
+
+Q_SIGNALS:
+    // A count was chosen with Enter: the chooser is done.
+    void countChosen();
 
 private:
     void fillCounts();

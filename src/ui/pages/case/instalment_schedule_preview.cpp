@@ -24,7 +24,8 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment) {
 QTableWidget *scheduleTable(QWidget *parent) {
     auto *table = new QTableWidget(0, 3, parent);
     table->setObjectName(QStringLiteral("instalmentTable"));
-    table->setAccessibleName(QStringLiteral("分期还款计划"));
+    table->setAccessibleName(QStringLiteral("分期还款计划（") + InstalmentSchedulePreview::estimateText() +
+                             QStringLiteral("）"));
     table->setHorizontalHeaderLabels({QStringLiteral("期数"), QStringLiteral("还款日期"), QStringLiteral("金额(元)")});
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(InstalmentSchedulePreview::rowHeight);
@@ -48,15 +49,19 @@ QTableWidget *scheduleTable(QWidget *parent) {
 }  // namespace
 
 InstalmentSchedulePreview::InstalmentSchedulePreview(QWidget *parent)
-    : QWidget(parent), table_(scheduleTable(this)),
+    : QWidget(parent), note_(new QLabel(QStringLiteral("还款计划（") + estimateText() + QStringLiteral("）"), this)),
+      table_(scheduleTable(this)),
       warning_(new QLabel(QStringLiteral("按月还款日期超出协议结清期限，超出的期数按结清期限计"), this)) {
     setObjectName(QStringLiteral("instalmentSchedulePreview"));
+    note_->setObjectName(QStringLiteral("instalmentEstimateNote"));
+    Theme::styleText(note_, 12, Theme::tertiaryText());
     warning_->setObjectName(QStringLiteral("instalmentWarning"));
     warning_->setWordWrap(true);
     Theme::styleText(warning_, 12, warningColor);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(6);
+    layout->addWidget(note_);
     layout->addWidget(table_);
     layout->addWidget(warning_);
     setSchedule(std::nullopt);

@@ -11,6 +11,7 @@ class QTableWidget;
 
 // The monthly instalments of an agreement as a compact table (number, due date, amount in yuan)
 // with a warning when they do not fit before the agreed deadline. Hidden without instalments.
+// The schedule is our own estimate in equal parts, not part of the agreement, and says so.
 class InstalmentSchedulePreview : public QWidget {
     Q_OBJECT
 public:
@@ -23,11 +24,15 @@ public:
 
     QTableWidget *table() const { return table_; }
     QLabel *warning() const { return warning_; }
+    QLabel *estimateNote() const { return note_; }
+
+    static QString estimateText() { return QStringLiteral("按等额估算，仅供参考"); }
 
 private:
     void fillRows(const InstalmentSchedule &schedule);
     void fitHeight(int rows);
 
+    QLabel *note_;
     QTableWidget *table_;
     QLabel *warning_;
 };

@@ -1,5 +1,6 @@
 #include "ui/pages/case/mediation_contact_list_page.h"
 
+#include "net/service/mediation_contact_service.h"
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/pages/case/mediation_contact_delegate.h"
@@ -21,7 +22,8 @@
 
 MediationContactListPage::MediationContactListPage(QString debtorIdCard, bool viewOnly, QWidget *parent)
     : QWidget(parent), debtorIdCard_(std::move(debtorIdCard)), viewOnly_(viewOnly),
-      company_(CompanySelectModel::instance()->selectedCompany()), model_(std::make_shared<MediationContactModel>()),
+      company_(CompanySelectModel::instance()->selectedCompany()),
+      model_(std::make_shared<MediationContactModel>(MediationContactService::instance())),
       rows_(new ListRowModel<MediationContactInfo>(model_, &MediationContactDelegate::roleData, this)),
       refresh_(new RefreshController()) {
     refresh_->setParent(this);
@@ -31,6 +33,7 @@ MediationContactListPage::MediationContactListPage(QString debtorIdCard, bool vi
     ViewModelHost::Settings settings;
     settings.onModelReady = [this] { reload(true); };
     settings.onRetry = [this] { reload(false); };  // the error view loads again quietly
+    settings.emptyShowsContent = true;             // its own empty view keeps "新增联系人" at hand
     auto *host = new ViewModelHost(model_, buildContent(), settings, this);
     connect(model_.get(), &BaseModel::changed, this, &MediationContactListPage::showRowsOrEmpty);
 

@@ -1,6 +1,7 @@
 #include "ui/pages/case/mediation_contact_modify_page.h"
 
 #include "manager/feedback.h"
+#include "net/service/mediation_contact_service.h"
 #include "ui/components/app_bottom_buttons.h"
 #include "ui/components/h_divider.h"
 #include "ui/components/input_formatter_binding.h"
@@ -78,7 +79,8 @@ bool isActivationKey(const QEvent *event) {
 }  // namespace
 
 MediationContactModifyPage::MediationContactModifyPage(MediationContactInfo contact, QWidget *parent)
-    : QWidget(parent), contact_(std::move(contact)), model_(std::make_shared<MediationContactModel>()) {
+    : QWidget(parent), contact_(std::move(contact)),
+      model_(std::make_shared<MediationContactModel>(MediationContactService::instance())) {
     setObjectName(QStringLiteral("mediationContactModify"));
     Theme::fillBackground(this, Theme::backdrop());
     auto *layout = new QVBoxLayout(this);

@@ -12,11 +12,12 @@
 #include "ui/pages/case/repayment_card_delegate.h"
 #include "ui/pages/case/repayment_note_page.h"
 #include "ui/style/theme.h"
-#include "ui/view_state/view_model_host.h"
+#include "ui/view_state/paged_list_scaffold.h"
 #include "util/csv_writer.h"
+#include "view_model/base/list_row_model.h"
 #include "view_model/case/repayment_list_model.h"
+#include "view_model/organization/company_provider.h"
 #include "view_model/organization/company_select_model.h"
-#include "view_model/organization/selected_company_watcher.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -40,56 +41,40 @@ QList<CountedFilterToolbar::Item> filterItems(const std::optional<RepaymentSearc
     return items;
 }
 
-// After a reload: its failure is told while the page is still shown.
-void showFailure(const QPointer<RepaymentListPage> &page, const std::weak_ptr<RepaymentListModel> &weakModel) {
-    if (auto model = weakModel.lock(); model && page && page->isVisible() && model->isError()) {
-        model->showErrorMessage();
-    }
-}
-
 }  // namespace
 
 RepaymentListPage::RepaymentListPage(std::function<QString()> searchText, std::function<void()> clearSearch,
-                                     std::shared_ptr<CompanySelectModel> companies, QWidget *parent)
+                                     std::shared_ptr<CompanySelectModel> companies, CaseService &service,
+                                     QWidget *parent)
     : QWidget(parent), caseAreaSearchText_(std::move(searchText)), clearSearch_(std::move(clearSearch)),
-      companies_(companies ? std::move(companies) : CompanySelectModel::instance()),
+      companies_(std::move(companies)),
+      model_(std::make_shared<RepaymentListModel>(selectedCompanyOf(companies_), service)),
+      rows_(new ListRowModel<RepaymentInfo>(model_, &RepaymentCardDelegate::roleData, this)),
       grid_(new CardGridView(RepaymentCardDelegate::unitSize)), list_(new RefreshListView(nullptr, grid_)) {
     setObjectName(QStringLiteral("repaymentListPage"));
     Theme::fillBackground(this, Theme::areaBackground());
-    std::weak_ptr<CompanySelectModel> weakCompanies = companies_;
-    model_ = std::make_shared<RepaymentListModel>(
-        [weakCompanies]() -> std::optional<Company> {
-            const auto companies = weakCompanies.lock();
-            return companies ? companies->selectedCompany() : std::nullopt;
-        },
-        CaseService::instance());
-    rows_ = new ListRowModel<RepaymentInfo>(model_, &RepaymentCardDelegate::roleData, this);
-    list_->setModel(rows_);
-    list_->setItemDelegate(new RepaymentCardDelegate(rows_, list_));
     connect(grid_, &CardGridView::cardOpened, this, &RepaymentListPage::openBill);
-    std::weak_ptr<RepaymentListModel> weak = model_;
-    list_->bind(model_->refreshController(), [this] { pullDown(); },
-                [weak] {
-                    if (auto model = weak.lock()) {
-                        model->loadMore();
-                    }
-                });
     connect(model_.get(), &BaseModel::changed, this, &RepaymentListPage::showCondition);
+    connect(model_.get(), &BaseModel::changed, this, &RepaymentListPage::updateExportButton);
+    connect(model_.get(), &ListChangeModel::loadingChanged, this, &RepaymentListPage::updateExportButton);
+    connect(model_->refreshController(), &RefreshController::changed, this, &RepaymentListPage::updateExportButton);
 
-    ViewModelHost::Settings settings;
-    settings.onRetry = [this] { reload(); };
-    settings.emptyRetries = true;
+    PagedListSettings settings;
+    settings.rows = rows_;
+    settings.delegate = new RepaymentCardDelegate(rows_, list_);
+    settings.reload = [this] { reload(); };
+    settings.pullDown = [this] { pullDown(); };
     // Busy, then page 1 with the text the box starts with.
-    settings.onModelReady = [this] {
-        model_->refresh(true, this->searchText());
-        // The case area shows another organization's repayments as a rebuild does: page 1 with the box's text.
-        new SelectedCompanyWatcher(companies_, [this] { reload(); }, this);
-    };
+    settings.firstLoad = [this] { model_->refresh(true, this->searchText()); };
+    // Another organization's repayments show as a rebuild does: page 1 with the box's text.
+    settings.companies = companies_;
+    settings.host.emptyRetries = true;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 0);
     layout->setSpacing(8);
     layout->addWidget(createTopRow());
-    layout->addWidget(new ViewModelHost(model_, list_, settings, this), 1);
+    layout->addWidget(scaffoldPagedList(this, model_, list_, std::move(settings)), 1);
+    updateExportButton();
 }
 
 RepaymentListPage::~RepaymentListPage() = default;
@@ -113,7 +98,13 @@ QWidget *RepaymentListPage::createTopRow() {
     export_ = new QPushButton(QStringLiteral("导出"), row);
     export_->setObjectName(QStringLiteral("repaymentExport"));
     export_->setCursor(Qt::PointingHandCursor);
-    connect(export_, &QPushButton::clicked, this, &RepaymentListPage::exportCsv);
+    export_->setFixedHeight(32);
+    export_->setMinimumWidth(88);
+    export_->setFont(Theme::font(14));
+    export_->setStyleSheet(Theme::outlinedButtonStyle(Theme::brand(), Theme::brand(), 4,
+                                                      QStringLiteral("QPushButton:disabled { color: #BBBBBB;"
+                                                                     " border-color: #DDDDDD; }")));
+    connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     layout->addWidget(toolbar_, 1);
     layout->addWidget(export_);
     layout->addWidget(search_);
@@ -124,18 +115,11 @@ OverlayDialog *RepaymentListPage::billWindow() const { return bill_; }
 
 QString RepaymentListPage::searchText() const { return search_->field()->text(); }
 
-void RepaymentListPage::reload() {
-    QPointer<RepaymentListPage> self(this);
-    std::weak_ptr<RepaymentListModel> weak = model_;
-    model_->refresh(false, searchText()).then([self, weak](const QList<RepaymentInfo> &) { showFailure(self, weak); });
-}
+void RepaymentListPage::reload() { tellReloadFailure(this, model_, model_->refresh(false, searchText())); }
 
 void RepaymentListPage::chooseStatus(int key) {
-    QPointer<RepaymentListPage> self(this);
-    std::weak_ptr<RepaymentListModel> weak = model_;
-    model_->filter(key == allRepayments ? std::nullopt : std::optional(RepaymentStatus(key))).then([self, weak] {
-        showFailure(self, weak);
-    });
+    tellReloadFailure(this, model_,
+                      model_->filter(key == allRepayments ? std::nullopt : std::optional(RepaymentStatus(key))));
 }
 
 void RepaymentListPage::pullDown() {
@@ -156,14 +140,49 @@ void RepaymentListPage::openBill(int row) {
     bill_ = DialogHelper::showRightWindow(note, this, QStringLiteral("还款单"));
 }
 
-void RepaymentListPage::exportCsv() {
+// Only a list that answers for the current filter, whole and without failure, may be written out.
+void RepaymentListPage::updateExportButton() {
+    if (!export_ || exporting_) {
+        return;
+    }
+    const bool footerFailed = model_->refreshController()->footer() == RefreshController::Footer::failed;
+    export_->setEnabled(!model_->isBusy() && !model_->isError() && !model_->isLoading() && !footerFailed &&
+                        !model_->list.isEmpty());
+}
+
+QCoro::Task<> RepaymentListPage::exportCsv() {
+    if (!export_->isEnabled()) {
+        co_return;
+    }
     const QString name = QStringLiteral("还款记录_%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString path = SaveFilePicker::pickSavePath(this, name, QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) {
-        return;
+        co_return;
     }
-    if (CsvWriter::save(path, model_->exportRows())) {
-        Feedback::showSuccess(QStringLiteral("导出成功"));
+    QPointer<RepaymentListPage> self(this);
+    const std::shared_ptr<RepaymentListModel> model = model_;
+    exporting_ = true;
+    export_->setEnabled(false);
+    export_->setText(QStringLiteral("加载中…"));
+    QCoro::Task<bool> loading = model->loadRemainingPages([self](qsizetype rows) {
+        if (self) {
+            self->export_->setText(QStringLiteral("已加载 %1 条").arg(rows));
+        }
+    });
+    const bool whole = co_await loading;
+    if (!self) {
+        co_return;
+    }
+    exporting_ = false;
+    export_->setText(QStringLiteral("导出"));
+    updateExportButton();
+    if (!whole) {
+        Feedback::showError(QStringLiteral("还款记录未能全部加载，未导出"));
+        co_return;
+    }
+    const QList<QStringList> rows = model->exportRows();
+    if (CsvWriter::save(path, rows)) {
+        Feedback::showSuccess(QStringLiteral("已导出 %1 条还款记录").arg(rows.size() - 1));
     } else {
         Feedback::showError(QStringLiteral("导出失败"));
     }

@@ -4,6 +4,7 @@
 #include "net/service/case_service.h"
 #include "ui/components/file/save_file_picker.h"
 #include "ui/components/link_text.h"
+#include "ui/components/my_button.h"
 #include "ui/components/my_scroll_view.h"
 #include "ui/components/print_helper.h"
 #include "ui/dialog/overlay_dialog.h"
@@ -13,6 +14,7 @@
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
 #include "util/date_util.h"
+#include "util/file_util.h"
 #include "util/money.h"
 #include "view_model/case/repayment_note_model.h"
 
@@ -72,6 +74,18 @@ QWidget *line(const QString &label, QWidget *value, QWidget *parent) {
     return row;
 }
 
+// The outlined buttons above the bill, as the repayment list's "导出".
+MyButton *billButton(const QString &text, std::function<void()> onPressed) {
+    MyButton::Settings settings;
+    settings.text = text;
+    settings.outlined = true;
+    settings.backgroundColor = Qt::white;
+    settings.height = 32;
+    settings.minWidth = 88;
+    settings.onPressed = std::move(onPressed);
+    return new MyButton(settings);
+}
+
 QWidget *line(const QString &label, const QString &value, QWidget *parent, const QColor &colour = Qt::black) {
     auto *valueLabel = text(value, 13, colour, nullptr);
     valueLabel->setObjectName(QStringLiteral("repaymentBillValue"));
@@ -83,15 +97,14 @@ QWidget *line(const QString &label, const QString &value, QWidget *parent, const
 RepaymentNotePage::RepaymentNotePage(QString caseId, QWidget *parent)
     : QWidget(parent), caseId_(std::move(caseId)),
       model_(std::make_shared<RepaymentNoteModel>(CaseService::instance())),
-      scroll_(new MyScrollView(nullptr, QMargins(16, 16, 16, 16))), print_(new QPushButton(QStringLiteral("打印"))),
-      pdf_(new QPushButton(QStringLiteral("保存为PDF"))) {
+      scroll_(new MyScrollView(nullptr, QMargins(16, 16, 16, 16))),
+      print_(billButton(QStringLiteral("打印"), [this] { PrintHelper::print(bill()); })),
+      pdf_(billButton(QStringLiteral("保存为PDF"), [this] { saveAsPdf(); })) {
     setObjectName(QStringLiteral("repaymentNotePage"));
     Theme::fillBackground(this, Theme::backdrop());
     scroll_->content()->setObjectName(QStringLiteral("repaymentBill"));
     print_->setObjectName(QStringLiteral("repaymentPrint"));
     pdf_->setObjectName(QStringLiteral("repaymentPdf"));
-    connect(print_, &QPushButton::clicked, this, [this] { PrintHelper::print(bill()); });
-    connect(pdf_, &QPushButton::clicked, this, &RepaymentNotePage::saveAsPdf);
     connect(model_.get(), &BaseModel::changed, this, &RepaymentNotePage::rebuild);
 
     auto *content = new QWidget();
@@ -100,6 +113,7 @@ RepaymentNotePage::RepaymentNotePage(QString caseId, QWidget *parent)
     contentLayout->setSpacing(0);
     auto *buttons = new QHBoxLayout();
     buttons->setContentsMargins(16, 8, 16, 0);
+    buttons->setSpacing(12);
     buttons->addStretch(1);
     buttons->addWidget(print_);
     buttons->addWidget(pdf_);
@@ -209,7 +223,9 @@ void RepaymentNotePage::openProofs(const RepaymentRecord &record) {
 
 void RepaymentNotePage::saveAsPdf() {
     const std::optional<RepaymentInfo> &info = model_->info();
-    const QString name = QStringLiteral("还款单_%1.pdf").arg(info ? info->caseNo : caseId_);
+    // A case number may hold "/" (as in "(2026)浙0106/民调字第1号"), which must not become a folder.
+    const QString name = FileUtil::safeFileName(QStringLiteral("还款单_%1.pdf").arg(info ? info->caseNo : caseId_),
+                                                QStringLiteral("还款单.pdf"));
     const QString path = SaveFilePicker::pickSavePath(this, name, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;

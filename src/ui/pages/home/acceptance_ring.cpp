@@ -13,12 +13,15 @@ AcceptanceRing::AcceptanceRing(QWidget *parent) : QWidget(parent) {
 }
 
 void AcceptanceRing::setShare(double share) {
-    share_ = std::isfinite(share) ? qBound(0.0, share, 1.0) : 0.0;
+    share_ = std::isfinite(share) ? qMax(0.0, share) : 0.0;
     setAccessibleName(percentText(share_));
     update();
 }
 
-QString AcceptanceRing::percentText(double share) { return QString::number(qRound(share * 100.0)) + QLatin1Char('%'); }
+QString AcceptanceRing::percentText(double share) {
+    const double percent = qMin(share * 100.0, 1e15);  // counts far beyond any real one still fit a whole number
+    return QString::number(qRound64(percent)) + QLatin1Char('%');
+}
 
 void AcceptanceRing::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -28,7 +31,7 @@ void AcceptanceRing::paintEvent(QPaintEvent *) {
     painter.drawEllipse(ring);
     if (share_ > 0.0) {
         painter.setPen(QPen(Theme::brand(), stroke, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(ring, 90 * 16, -qRound(share_ * 360.0 * 16));
+        painter.drawArc(ring, 90 * 16, -qRound(qMin(share_, 1.0) * 360.0 * 16));
     }
     painter.setPen(Theme::brand());
     painter.setFont(Theme::font(20, true));

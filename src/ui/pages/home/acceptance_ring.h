@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-// A ring filled clockwise from the top to a share between 0 and 1, with the share in its centre
-// as a whole percentage.
+// A ring filled clockwise from the top to a share, with the share in its centre as a whole
+// percentage. A share above 1 (more cases accepted than counted as received) fills the ring and
+// shows its true percentage.
 class AcceptanceRing : public QWidget {
     Q_OBJECT
 public:
@@ -11,7 +12,7 @@ public:
 
     void setShare(double share);
     double share() const { return share_; }
-    // "75%" for 0.75; rounded to a whole percentage.
+    // "75%" for 0.75, "125%" for 1.25; rounded to a whole percentage.
     static QString percentText(double share);
 
     static constexpr qreal stroke = 8;

@@ -6,7 +6,7 @@
 #include "ui/components/refresh_list_view.h"
 #include "ui/pages/home/achievements_panel.h"
 #include "ui/pages/home/case_statistics_panel.h"
-#include "ui/pages/login/update_dialog.h"
+#include "ui/pages/session/update_dialog.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_state_busy_view.h"

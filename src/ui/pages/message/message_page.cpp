@@ -4,7 +4,7 @@
 #include "ui/dialog/dialog_helper.h"
 #include "ui/pages/message/notice_delegate.h"
 #include "ui/style/theme.h"
-#include "ui/view_state/view_model_host.h"
+#include "ui/view_state/paged_list_scaffold.h"
 #include "ui/view_state/view_state_view.h"
 #include "view_model/message/j_push_model.h"
 #include "view_model/message/notice_list_model.h"
@@ -26,37 +26,24 @@ MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &ser
     header->setContentsMargins(24, 0, 0, 0);
     header->setStyleSheet(QStringLiteral("background: white; color: black;"));
 
-    list_->setModel(rows_);
-    list_->setItemDelegate(new NoticeDelegate(rows_, [this](const std::optional<QString> &id) { showDetails(id); }, list_));
     list_->listView()->setStyleSheet(QStringLiteral("QListView { outline: none; background: white; }"));
     std::weak_ptr<NoticeListModel> weak = model_;
-    list_->bind(model_->refreshController(),
-                [weak] {
-                    if (auto model = weak.lock()) {
-                        model->refresh().then([weak](const QList<MessageInfo> &) {
-                            if (auto alive = weak.lock(); alive && alive->isError()) {
-                                alive->showErrorMessage();
-                            }
-                        });
-                    }
-                },
-                [weak] {
-                    if (auto model = weak.lock()) {
-                        model->loadMore();
-                    }
-                });
-    ViewModelHost::Settings settings;
-    settings.onRetry = [this] { reload(); };
-    settings.emptyMessage = QStringLiteral("暂无通知");
-    settings.emptyImage = QStringLiteral("assets/images/暂无通知.svg");
-    settings.emptyRetries = true;
-    settings.onModelReady = [weak, unread] {
+    PagedListSettings settings;
+    settings.rows = rows_;
+    settings.delegate = new NoticeDelegate(
+        rows_, [this](const std::optional<QString> &id) { showDetails(id); }, list_);
+    settings.reload = [this] { reload(); };
+    settings.pullDown = [this] { tellReloadFailure(this, model_, model_->refresh()); };
+    settings.firstLoad = [weak, unread] {
         unread->updateReadStatus();
         if (auto model = weak.lock()) {
             model->initData();
         }
     };
-    auto *host = new ViewModelHost(model_, list_, settings, this);
+    settings.host.emptyMessage = QStringLiteral("暂无通知");
+    settings.host.emptyImage = QStringLiteral("assets/images/暂无通知.svg");
+    settings.host.emptyRetries = true;
+    auto *host = scaffoldPagedList(this, model_, list_, std::move(settings));
 
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("noticeCard"));

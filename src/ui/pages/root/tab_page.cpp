@@ -2,21 +2,21 @@
 
 #include "config/build_config.h"
 #include "manager/event_bus.h"
+#include "model/entity/message/message_info.h"
+#include "model/storage/sp_helper.h"
+#include "net/service/message_service.h"
+#include "net/socket/k_socket.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/navigation/app_router.h"
 #include "ui/navigation/page_stack.h"
-#include "net/service/message_service.h"
-#include "net/socket/k_socket.h"
-#include "model/entity/message/message_info.h"
-#include "ui/pages/root/area_table.h"
 #include "ui/pages/root/desktop_notifier.h"
+#include "ui/pages/root/root_tab_table.h"
 #include "ui/pages/root/side_bar_entry.h"
 #include "ui/pages/root/watermark_overlay.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
-#include "util/sp_helper.h"
-#include "view_model/organization/company_select_model.h"
 #include "view_model/message/j_push_model.h"
+#include "view_model/organization/company_select_model.h"
 #include "view_model/root/socket_command_router.h"
 #include "view_model/root/tab_model.h"
 #include "view_model/session/user_model.h"
@@ -34,9 +34,9 @@ TabPage::TabPage(Dependencies dependencies, QWidget *parent)
     tabModel_->setParent(this);
     tabModel_->setOnPageChanged([this](int index) { onPageChanged(index); });
     dependencies_.tabModel = tabModel_;
-    for (const AreaEntry &area : areaTable()) {
+    for (const RootTabEntry &area : rootTabTable()) {
         auto *stack = new PageStack(areas_);
-        stack->setObjectName(QStringLiteral("areaStack%1").arg(rootTabIndex(area.tab)));
+        stack->setObjectName(QStringLiteral("tabStack%1").arg(rootTabIndex(area.tab)));
         stack->push(area.buildPage(dependencies_), PageStack::Transition::none);
         areas_->addWidget(stack);
     }
@@ -122,11 +122,6 @@ TabPage::~TabPage() {
     }
 }
 
-TabPage *TabPage::create() {
-    return new TabPage(Dependencies{UserModel::instance(), CompanySelectModel::instance(), JPushModel::instance(),
-                                    &MessageService::instance()});
-}
-
 QWidget *TabPage::buildSideBar() {
     auto *bar = new QWidget();
     bar->setObjectName(QStringLiteral("sideBar"));
@@ -149,7 +144,7 @@ QWidget *TabPage::buildSideBar() {
     logoBlock->addWidget(name, 0, Qt::AlignHCenter);
     column->addLayout(logoBlock);
 
-    for (const AreaEntry &area : areaTable()) {
+    for (const RootTabEntry &area : rootTabTable()) {
         const int index = rootTabIndex(area.tab);
         entries_.at(size_t(index)) = new SideBarEntry(area.label, area.icon, [this, index] { changeSelectPage(index); }, bar);
         column->addWidget(entries_.at(size_t(index)), 0, Qt::AlignHCenter);
@@ -165,24 +160,24 @@ QWidget *TabPage::buildSideBar() {
     return scroll;
 }
 
-PageStack *TabPage::areaStack(int index) const { return qobject_cast<PageStack *>(areas_->widget(index)); }
+PageStack *TabPage::tabStack(int index) const { return qobject_cast<PageStack *>(areas_->widget(index)); }
 
 void TabPage::changeSelectPage(int index) {
     tabModel_->changeSelectPage(index);
-    if (areaTable().at(size_t(index)).reloadsOrganizations) {
+    if (rootTabTable().at(size_t(index)).reloadsOrganizations) {
         dependencies_.companies->loadData();
     }
 }
 
 void TabPage::onPageChanged(int index) {
     areas_->setCurrentIndex(index);
-    for (int i = 0; i < areaCount; ++i) {
+    for (int i = 0; i < tabCount; ++i) {
         entries_.at(size_t(i))->setSelected(i == index);
     }
     if (watermark_) {
         delete watermark_;  // only one at a time
     }
-    if (areaTable().at(size_t(index)).watermarked) {
+    if (rootTabTable().at(size_t(index)).watermarked) {
         const auto user = SpHelper::getUserInfo();
         const QString text = WatermarkOverlay::textFor(user ? user->employeeName.value_or(QString()) : QString(),
                                                        user ? user->mobile.value_or(QString()) : QString());

@@ -24,15 +24,14 @@ class TabPage : public QWidget {
     Q_OBJECT
 public:
     using Dependencies = TabDependencies;
-    static constexpr int areaCount = rootTabCount;
+    static constexpr int tabCount = rootTabCount;
 
     explicit TabPage(Dependencies dependencies, QWidget *parent = nullptr);
     ~TabPage() override;
-    static TabPage *create();
 
     TabModel *tabModel() const { return tabModel_; }
-    PageStack *areaStack(int index) const;
-    PageStack *areaStack(RootTab tab) const { return areaStack(rootTabIndex(tab)); }
+    PageStack *tabStack(int index) const;
+    PageStack *tabStack(RootTab tab) const { return tabStack(rootTabIndex(tab)); }
     SideBarEntry *entry(int index) const { return entries_.at(size_t(index)); }
     SideBarEntry *entry(RootTab tab) const { return entry(rootTabIndex(tab)); }
     WatermarkOverlay *watermark() const { return watermark_; }
@@ -54,7 +53,7 @@ private:
     Dependencies dependencies_;
     TabModel *tabModel_;
     QStackedWidget *areas_;
-    std::array<SideBarEntry *, areaCount> entries_{};
+    std::array<SideBarEntry *, tabCount> entries_{};
     std::unique_ptr<SocketCommandRouter> socketCommands_;
     DesktopNotifier *notifier_;
     QPointer<WatermarkOverlay> watermark_;

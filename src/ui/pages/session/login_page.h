@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+class CompanySelectModel;
+class LoginModel;
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+class SmsCodeBtn;
+class UserModel;
+class UserService;
+class ViewStateBusyView;
+
+// Signing in with mobile number, picture code and SMS code. Landscape windows show the brand
+// beside the form, portrait windows above it; the layout follows the window and the typed
+// text stays.
+class LoginPage : public QWidget {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        std::shared_ptr<UserModel> userModel;
+        UserService *userService = nullptr;
+        std::shared_ptr<CompanySelectModel> companies;
+    };
+
+    explicit LoginPage(Dependencies dependencies, QWidget *parent = nullptr);
+    ~LoginPage() override;
+
+    LoginModel *model() const { return model_.get(); }
+    bool isPortrait() const { return portrait_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QWidget *buildBrand();
+    QWidget *buildForm();
+    void applyShape();
+    void showModel();
+    QCoro::Task<bool> sendSmsCode();
+    QCoro::Task<> login();
+
+    Dependencies dependencies_;
+    std::shared_ptr<LoginModel> model_;
+    QBoxLayout *layout_ = nullptr;
+    QWidget *brand_ = nullptr;
+    QWidget *form_ = nullptr;
+    QLabel *brandName_ = nullptr;
+    QLineEdit *mobile_ = nullptr;
+    QLineEdit *pictureCode_ = nullptr;
+    QPushButton *pictureBox_ = nullptr;
+    QLineEdit *smsCode_ = nullptr;
+    SmsCodeBtn *smsButton_ = nullptr;
+    QPushButton *loginButton_ = nullptr;
+    QWidget *loginBusy_ = nullptr;
+    bool portrait_ = false;
+    bool sending_ = false;
+};

@@ -1,0 +1,26 @@
+#include "view_model/area/area_list_model.h"
+
+#include "net/service/address_service.h"
+
+namespace {
+
+QCoro::Task<QList<AddressInfo>> loadFullTree() { return AddressService::instance().getAddressData(); }
+
+}  // namespace
+
+AreaListModel::AreaListModel(Loader loader) : loader_(loader ? std::move(loader) : Loader(loadFullTree)) {}
+
+QCoro::Task<> AreaListModel::getAddressInfo() {
+    auto keepAlive = shared_from_this();
+    setBusy();
+    try {
+        const QList<AddressInfo> trees = co_await loader_();
+        areas_ = trees.isEmpty() ? QList<AddressInfo>() : trees.first().nodes;
+        if (areas_.isEmpty()) {
+            setEmpty();
+        }
+        setIdle();
+    } catch (...) {
+        setError(std::current_exception());
+    }
+}
