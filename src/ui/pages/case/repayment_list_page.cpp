@@ -101,9 +101,8 @@ QWidget *RepaymentListPage::createTopRow() {
     export_->setFixedHeight(32);
     export_->setMinimumWidth(88);
     export_->setFont(Theme::font(14));
-    export_->setStyleSheet(Theme::outlinedButtonStyle(Theme::brand(), Theme::brand(), 4,
-                                                      QStringLiteral("QPushButton:disabled { color: #BBBBBB;"
-                                                                     " border-color: #DDDDDD; }")));
+    export_->setStyleSheet(Theme::outlinedButtonStyle(Theme::brand(), Theme::brand(), 4) +
+                           QStringLiteral("QPushButton:disabled { color: #BBBBBB; border-color: #DDDDDD; }"));
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     layout->addWidget(toolbar_, 1);
     layout->addWidget(export_);
