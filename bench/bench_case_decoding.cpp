@@ -8,6 +8,7 @@
 #include "model/entity/case/external_mediation_search.h"
 #include "net/api/json_decoder.h"
 #include "net/api/response_data.h"
+#include "support/demo_people.h"
 #include "support/dev_server_process.h"
 
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ constexpr double goalRatio = 1.5;
 QByteArray pageRequest() {
     ExternalMediationSearch search;
     search.status = CaseStatus::doing;
-    search.lawyerCoId = QStringLiteral("c2001");
+    search.lawyerCoId = DemoPeople::committeeId;
     search.role = QStringLiteral("-1");
     return QJsonDocument(CasePageQuery{1, 100, search.toJson()}.toJson()).toJson(QJsonDocument::Compact);
 }

@@ -1,6 +1,7 @@
 // What a mediator waits for when the case list loads: one page of 100 cases with conditions, asked of
 // a devserver holding the demo committee's 1,200 cases, timed from the client's side (request sent
 // to body received). Prints the median of 50 requests; the goal is under 20 ms in a release build.
+#include "support/demo_people.h"
 #include "support/dev_server_process.h"
 
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@ constexpr double goalMs = 20.0;
 
 QByteArray filteredPage() {
     const QJsonObject search{{QStringLiteral("status"), QStringLiteral("1")},
-                             {QStringLiteral("lawyerCoId"), QStringLiteral("c2001")},
+                             {QStringLiteral("lawyerCoId"), DemoPeople::committeeId},
                              {QStringLiteral("applierNameStr"), QStringLiteral("林")},
                              {QStringLiteral("debtorNameStr"), QJsonValue()},
                              {QStringLiteral("areaNameStr"), QStringLiteral("西湖区")},

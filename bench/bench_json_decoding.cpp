@@ -2,6 +2,7 @@
 // body decoder, and the notice records built from a page of 40.
 #include "model/entity/message/message_info.h"
 #include "net/api/json_decoder.h"
+#include "support/demo_people.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +34,8 @@ private Q_SLOTS:
             notices.append(QJsonObject{
                 {QStringLiteral("command"), QStringLiteral("1020101")},
                 {QStringLiteral("title"), QStringLiteral("有新的成员申请加入机构")},
-                {QStringLiteral("content"), QStringLiteral("{\"申请人\":\"陈晓雯\",\"extras\":{\"companyId\":\"c2001\"}}")},
+                {QStringLiteral("content"), QStringLiteral("{\"申请人\":\"陈晓雯\",\"extras\":{\"companyId\":\"%1\"}}")
+                                                .arg(DemoPeople::committeeId)},
                 {QStringLiteral("createTime"), QStringLiteral("2026-12-03 10:21:05")},
                 {QStringLiteral("id"), QString::number(i)}});
         }

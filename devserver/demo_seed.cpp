@@ -1,43 +1,76 @@
 #include "demo_seed.h"
 
+#include "application_notice.h"
+#include "storage/session_store.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-QJsonObject user(const char *id, const char *mobile, const char *name, const char *description,
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QJsonObject user(const QString &id, const char *mobile, const char *name, const char *description,
                  const char *certificationStatus, const char *realName, const char *idCard) {
-    return QJsonObject{
-        {QStringLiteral("id"), QString::fromUtf8(id)},
-        {QStringLiteral("mobile"), QString::fromUtf8(mobile)},
-        {QStringLiteral("employeeName"), QString::fromUtf8(name)},
-        {QStringLiteral("headImgUrl"), QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("description"), QString::fromUtf8(description)},
-        {QStringLiteral("orderReceivingStatus"), QStringLiteral("1")},
-        {QStringLiteral("role"), QStringLiteral("1")},
-        {QStringLiteral("isRealNameAuthentication"), QString::fromUtf8(realName)},
-        {QStringLiteral("pushFlag"), QStringLiteral("0")},
-        {QStringLiteral("practiceYear"), QStringLiteral("6")},
-        {QStringLiteral("serviceAreas"), QStringLiteral("330100,330106")},
-        {QStringLiteral("serviceAreasName"), QStringLiteral("浙江省杭州市西湖区")},
-        {QStringLiteral("certificationStatus"), QString::fromUtf8(certificationStatus)},
-        {QStringLiteral("certStatus"), QString::fromUtf8(certificationStatus)},
-        {QStringLiteral("idCard"), QString::fromUtf8(idCard)},
-    };
+    QJsonObject profile = SessionStore::newProfile(id, QString::fromLatin1(mobile), text(name));
+    profile.insert(QStringLiteral("description"), text(description));
+    profile.insert(QStringLiteral("isRealNameAuthentication"), text(realName));
+    profile.insert(QStringLiteral("practiceYear"), QStringLiteral("6"));
+    profile.insert(QStringLiteral("serviceAreas"), QStringLiteral("330100,330106"));
+    profile.insert(QStringLiteral("serviceAreasName"), QStringLiteral("浙江省杭州市西湖区"));
+    profile.insert(QStringLiteral("certificationStatus"), text(certificationStatus));
+    profile.insert(QStringLiteral("certStatus"), text(certificationStatus));
+    profile.insert(QStringLiteral("idCard"), text(idCard));
+    return profile;
+}
+
+// The applicants waiting to join the Gongshu committee: invented names, mobiles 1580571xxxx.
+const char *const applicantSurnames[] = {"张", "李", "王", "赵", "刘", "陈", "杨", "黄", "吴",
+                                         "徐", "孙", "马", "朱", "胡", "郭", "何", "高", "罗"};
+const char *const applicantGivenNames[] = {"子涵", "浩然", "雨桐", "俊杰", "欣怡", "宇轩", "梓萱", "明轩",
+                                           "思远", "佳怡", "文博", "诗涵", "志强", "丽娟", "建华", "秀英"};
+constexpr int firstApplicantNumber = 1101;
+
+const QString chenRefusal = QStringLiteral("请先完成实名认证后再申请加入。");
+
+QString applicantId(int index) { return QStringLiteral("u%1").arg(firstApplicantNumber + index); }
+
+QJsonObject applicant(int index) {
+    constexpr int surnames = int(std::size(applicantSurnames));
+    const QString name = text(applicantSurnames[index % surnames]) +
+                         text(applicantGivenNames[(index / surnames) % int(std::size(applicantGivenNames))]);
+    const QString mobile = QStringLiteral("1580571%1").arg(index + 1, 4, 10, QLatin1Char('0'));
+    return SessionStore::newProfile(applicantId(index), mobile, name);
+}
+
+// One application every few hours from the first of December on.
+QString applicationTime(int index) {
+    const QDateTime first(QDate(2026, 12, 1), QTime(8, 0));
+    return first.addSecs(qint64(index) * 173 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace
 
 QList<QJsonObject> DemoSeed::users() {
-    return {
-        user("u1001", "13800138000", "林清岚", "从事人民调解工作六年，擅长金融借款纠纷。", "2", "1", "330106199003154321"),
-        user("u1002", "13900139000", "周明远", "律师事务所调解员，专注信用卡逾期调解。", "2", "1", "330102198811203456"),
-        user("u1003", "13700137000", "陈晓雯", "新加入的调解员。", "0", "0", "330104199506078765"),
-        user("u1004", "13600136000", "王建国", "社区人民调解委员会主任。", "1", "1", "330105197912012468"),
+    QList<QJsonObject> users{
+        user(linId, "13800138000", "林清岚", "从事人民调解工作六年，擅长金融借款纠纷。", "2", "1",
+             "330106199003154321"),
+        user(zhouId, "13900139000", "周明远", "律师事务所调解员，专注信用卡逾期调解。", "2", "1", "330102198811203456"),
+        user(chenId, "13700137000", "陈晓雯", "新加入的调解员。", "0", "0", "330104199506078765"),
+        user(wangId, "13600136000", "王建国", "社区人民调解委员会主任。", "1", "1", "330105197912012468"),
     };
+    for (int index = 0; index < gongshuApplicantCount; ++index) {
+        users.append(applicant(index));
+    }
+    return users;
 }
 
 QList<QJsonObject> DemoSeed::companies() {
-    const auto company = [](const char *id, const char *name, const char *nick, const char *businessType,
+    const auto company = [](const QString &id, const char *name, const char *nick, const char *businessType,
                             const char *address, const char *areaName) {
-        return QJsonObject{{QStringLiteral("id"), QString::fromUtf8(id)},
+        return QJsonObject{{QStringLiteral("id"), id},
                            {QStringLiteral("companyName"), QString::fromUtf8(name)},
                            {QStringLiteral("nickName"), QString::fromUtf8(nick)},
                            {QStringLiteral("businessType"), QString::fromUtf8(businessType)},
@@ -46,21 +79,58 @@ QList<QJsonObject> DemoSeed::companies() {
                            {QStringLiteral("isHideMobile"), QStringLiteral("0")},
                            {QStringLiteral("adminIsCreator"), true}};
     };
+    // The financial committee hides its members' mobiles from one another.
+    QJsonObject gongshu = company(gongshuId, "拱墅区金融纠纷人民调解委员会", "拱墅金融调委会", "4.2",
+                                  "杭州市拱墅区湖墅南路 55 号", "浙江省杭州市拱墅区");
+    gongshu.insert(QStringLiteral("isHideMobile"), QStringLiteral("1"));
     return {
-        company("c2001", "杭州市西湖区人民调解委员会", "西湖调委会", "4.2", "杭州市西湖区文三路 90 号",
+        company(committeeId, "杭州市西湖区人民调解委员会", "西湖调委会", "4.2", "杭州市西湖区文三路 90 号",
                 "浙江省杭州市西湖区"),
-        company("c2002", "浙江澄岚律师事务所", "澄岚律所", "1", "杭州市上城区解放路 138 号", "浙江省杭州市上城区"),
-        company("c2003", "拱墅区金融纠纷人民调解委员会", "拱墅金融调委会", "4.2", "杭州市拱墅区湖墅南路 55 号",
-                "浙江省杭州市拱墅区"),
+        company(lawFirmId, "浙江澄岚律师事务所", "澄岚律所", "1", "杭州市上城区解放路 138 号", "浙江省杭州市上城区"),
+        gongshu,
     };
 }
 
 QList<DemoSeed::Membership> DemoSeed::memberships() {
-    const auto member = [](const char *company, const char *user, const char *role) {
-        return Membership{QString::fromLatin1(company), QString::fromLatin1(user), QString::fromLatin1(role)};
+    const auto member = [](const QString &company, const QString &user, const char *role) {
+        return Membership{company, user, QString::fromLatin1(role)};
     };
-    return {member("c2001", "u1001", "-1"), member("c2002", "u1001", "1"), member("c2001", "u1002", "0"),
-            member("c2002", "u1002", "-1"), member("c2003", "u1004", "-1"), member("c2001", "u1004", "1")};
+    // In the order they were joined, which is the order of each user's organizations.
+    return {member(committeeId, linId, "-1"), member(lawFirmId, linId, "1"),    member(committeeId, zhouId, "0"),
+            member(lawFirmId, zhouId, "-1"),  member(committeeId, wangId, "1"), member(gongshuId, wangId, "-1")};
+}
+
+QList<DemoSeed::JoinApplication> DemoSeed::joinApplications() {
+    QList<JoinApplication> applications{
+        {committeeId, wangId, QStringLiteral("1"), QStringLiteral("2026-11-20 09:10:00"),
+         QStringLiteral("2026-11-20 14:32:00"), QString(), QString()},
+        {committeeId, chenId, QStringLiteral("2"), QStringLiteral("2026-12-03 10:21:05"),
+         QStringLiteral("2026-12-04 09:30:00"), QString(), chenRefusal},
+        {gongshuId, chenId, QStringLiteral("8"), QStringLiteral("2026-12-06 15:12:40"), QString(),
+         QStringLiteral("2026-12-06 18:03:10"), QString()},
+        {lawFirmId, chenId, QStringLiteral("0"), QStringLiteral("2026-12-09 11:45:20"), QString(), QString(),
+         QString()},
+    };
+    for (int index = 0; index < gongshuApplicantCount; ++index) {
+        applications.append({gongshuId, applicantId(index), QStringLiteral("0"), applicationTime(index), QString(),
+                             QString(), QString()});
+    }
+    std::stable_sort(applications.begin(), applications.end(),
+                     [](const JoinApplication &a, const JoinApplication &b) { return a.createTime < b.createTime; });
+    return applications;
+}
+
+QList<DemoSeed::CreationRequest> DemoSeed::creationRequests() {
+    return {
+        {linId, QStringLiteral("杭州市西湖区人民调解委员会"), QStringLiteral("1"),
+         QStringLiteral("2026-10-08 10:00:00")},
+        {linId, QStringLiteral("西湖区文新街道人民调解委员会"), QStringLiteral("3"),
+         QStringLiteral("2026-11-12 16:40:00")},
+        {chenId, QStringLiteral("余杭区仁和街道人民调解委员会"), QStringLiteral("2"),
+         QStringLiteral("2026-11-28 09:05:00")},
+        {chenId, QStringLiteral("余杭区良渚街道人民调解委员会"), QStringLiteral("0"),
+         QStringLiteral("2026-12-10 16:20:00")},
+    };
 }
 
 QList<QPair<QString, QJsonObject>> DemoSeed::messages() {
@@ -71,13 +141,12 @@ QList<QPair<QString, QJsonObject>> DemoSeed::messages() {
                            {QStringLiteral("createTime"), QString::fromLatin1(time)},
                            {QStringLiteral("sendType"), QStringLiteral("1")}};
     };
-    const QString user = QStringLiteral("u1001");
+    const QString user = linId;
     QList<QPair<QString, QJsonObject>> list;
     list.append({user, notice("101", "系统维护通知", QJsonObject{{QStringLiteral("维护时间"), QStringLiteral("周六 22:00-24:00")}},
                               "2026-12-01 09:00:00")});
-    list.append({user, notice("1020101", "有新的成员申请加入机构",
-                              QStringLiteral("{\"申请人\":\"陈晓雯\",\"extras\":{\"companyId\":\"c2001\"}}"),
-                              "2026-12-03 10:21:05")});
+    list.append(
+        {user, ApplicationNotice::filed(QStringLiteral("陈晓雯"), committeeId, QStringLiteral("2026-12-03 10:21:05"))});
     list.append({user, notice("1020202", "您已加入杭州市西湖区人民调解委员会",
                               QJsonObject{{QStringLiteral("机构"), QStringLiteral("杭州市西湖区人民调解委员会")}}, "2026-12-05 14:02:11")});
     list.append({user, notice("1030101", "案件审核通过", QJsonObject{{QStringLiteral("案件编号"), QStringLiteral("(2026)浙0106民调字第0312号")}},
@@ -88,5 +157,7 @@ QList<QPair<QString, QJsonObject>> DemoSeed::messages() {
     list.append({user, notice("CL0201", "开庭提醒", QJsonObject{{QStringLiteral("开庭时间"), QStringLiteral("2026-12-20 09:30")}},
                               "2026-12-12 09:00:00")});
     list.append({user, notice("999", "平台活动", QJsonValue(QJsonValue::Null), "2026-12-13 19:30:00")});
+    list.append({chenId, ApplicationNotice::decided(QStringLiteral("杭州市西湖区人民调解委员会"), false, chenRefusal,
+                                                    QStringLiteral("2026-12-04 09:30:00"))});
     return list;
 }

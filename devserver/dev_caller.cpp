@@ -20,8 +20,7 @@ DevCaller DevCaller::of(const DevRequest &request, const DevStores &stores) {
     return caller;
 }
 
-bool DevCaller::isAdministrator(const QString &companyId) const {
-    const QString role = roles_.value(companyId);
+bool DevCaller::isAdministratorRole(const QString &role) {
     return role == QLatin1String("-1") || role == QLatin1String("0");
 }
 

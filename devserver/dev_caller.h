@@ -17,8 +17,11 @@ public:
     QString userName() const { return userName_; }
     QStringList companyIds() const { return roles_.keys(); }
     bool isMember(const QString &companyId) const { return roles_.contains(companyId); }
+    // The caller's role in the organization; empty when he is no member.
+    QString role(const QString &companyId) const { return roles_.value(companyId); }
     // "-1" super administrator and "0" administrator see and hand on every case of the organization.
-    bool isAdministrator(const QString &companyId) const;
+    bool isAdministrator(const QString &companyId) const { return isAdministratorRole(role(companyId)); }
+    static bool isAdministratorRole(const QString &role);
     // Whose work (cases in mediation, submitted updates) the caller's lists of the organization hold:
     // his own as staff; everybody's, an empty id, as an administrator.
     QString ownWorkOnly(const QString &companyId) const;

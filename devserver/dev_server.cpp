@@ -1,7 +1,12 @@
 #include "dev_server.h"
 
+#include "application_workflow.h"
 #include "case_workflow.h"
+#include "routes/address_book_routes.h"
+#include "routes/application_dev_routes.h"
+#include "routes/application_routes.h"
 #include "routes/area_routes.h"
+#include "routes/bank_card_routes.h"
 #include "routes/case_dev_routes.h"
 #include "routes/case_routes.h"
 #include "routes/contact_routes.h"
@@ -11,8 +16,10 @@
 #include "routes/mediate_routes.h"
 #include "routes/message_routes.h"
 #include "routes/organization_routes.h"
+#include "routes/profile_routes.h"
 #include "routes/repayment_routes.h"
 #include "routes/session_routes.h"
+#include "routes/settings_routes.h"
 #include "routes/version_dev_routes.h"
 #include "routes/version_routes.h"
 #include "static_pages.h"
@@ -29,18 +36,23 @@
 
 DevServer::DevServer(DevStores &stores, Options options, QObject *parent)
     : QAbstractHttpServer(parent), stores_(stores), broker_(stores.sessions, options.heartBeatMs),
-      converter_(options.converterCommand, options.converterTimeoutMs), maxUploadBytes_(options.maxUploadBytes) {
+      notices_(stores.messages, broker_), converter_(options.converterCommand, options.converterTimeoutMs),
+      maxUploadBytes_(options.maxUploadBytes) {
     installRoutes(options);
 }
 
 void DevServer::installRoutes(const Options &options) {
-    SessionRoutes::install(router_, stores_.sessions, [this](const QStringList &endedTokens) {
-        // The account signed in again: its earlier sessions are told to sign out.
+    auto applications = std::make_shared<ApplicationWorkflow>(stores_, notices_);
+    // Sessions that an operation ended (a new sign-in, a removed device, a closed account) are told to sign out.
+    const auto signOut = [this](const QStringList &endedTokens) {
         for (const QString &token : endedTokens) {
             broker_.pushToToken(token, QJsonObject{{QStringLiteral("command"), QStringLiteral("1010101")}});
         }
-    });
+    };
+    SessionRoutes::install(router_, stores_, applications, signOut);
     OrganizationRoutes::install(router_, stores_);
+    ApplicationRoutes::install(router_, stores_, applications);
+    AddressBookRoutes::install(router_, stores_);
     VersionRoutes::install(router_, stores_.versions);
     MessageRoutes::install(router_, stores_.messages);
     FileRoutes::install(router_, stores_.files, converter_);
@@ -55,6 +67,9 @@ void DevServer::installRoutes(const Options &options) {
     RepaymentRoutes::install(router_, stores_);
     ContactRoutes::install(router_, stores_);
     HomeRoutes::install(router_, stores_);
+    ProfileRoutes::install(router_, stores_);
+    BankCardRoutes::install(router_, stores_);
+    SettingsRoutes::install(router_, stores_, signOut);
     // The socket path without an upgrade: a plain request gets told what to do instead of waiting.
     router_.add("GET", belowApi(QLatin1String(socketPath)), DevRouter::Access::open, [](const DevRequest &) {
         DevResponse response =
@@ -63,8 +78,9 @@ void DevServer::installRoutes(const Options &options) {
         return response;
     });
     if (options.devEndpoints) {
-        DevRoutes::install(router_, stores_, faults_, broker_, requests_);
+        DevRoutes::install(router_, stores_, faults_, broker_, notices_, requests_);
         CaseDevRoutes::install(router_, stores_, workflow);
+        ApplicationDevRoutes::install(router_, stores_, applications);
         VersionDevRoutes::install(router_, stores_.versions);
     }
 }

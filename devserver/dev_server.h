@@ -3,6 +3,7 @@
 #include "dev_router.h"
 #include "document_converter.h"
 #include "fault_injector.h"
+#include "notice_sender.h"
 #include "record_log.h"
 #include "stomp_broker.h"
 
@@ -64,6 +65,7 @@ private:
     FaultInjector faults_;
     RecordLog requests_;
     StompBroker broker_;
+    NoticeSender notices_;
     DocumentConverter converter_;
     qint64 maxUploadBytes_;
 };

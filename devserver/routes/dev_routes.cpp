@@ -2,6 +2,7 @@
 
 #include "dev_router.h"
 #include "fault_injector.h"
+#include "notice_sender.h"
 #include "record_log.h"
 #include "stomp_broker.h"
 #include "storage/dev_stores.h"
@@ -12,28 +13,23 @@ namespace DevRoutes {
 
 namespace {
 
-void installSockets(DevRouter &router, DevStores &stores, StompBroker &broker) {
+void installSockets(DevRouter &router, DevStores &stores, StompBroker &broker, NoticeSender &notices) {
     // Pushes a notice to a user's connections: query "mobile" and "command"; answers how many got it.
     router.add("POST", QStringLiteral("/dev/notices"), DevRouter::Access::open,
-               [&stores, &broker](const DevRequest &request) {
-        const auto user = stores.sessions.userByMobile(request.param(QStringLiteral("mobile")));
-        if (!user) {
-            return DevResponse::fail(QStringLiteral("该手机号未注册"));
-        }
-        // The notice is stored for the message centre and its command pushed.
-        const QString userId = user->value(QStringLiteral("id")).toString();
-        QJsonObject notice = request.json().toObject();
-        notice.insert(QStringLiteral("command"), request.param(QStringLiteral("command")));
-        if (!notice.contains(QStringLiteral("title"))) {
-            notice.insert(QStringLiteral("title"), QStringLiteral("新的通知"));
-        }
-        notice.insert(QStringLiteral("createTime"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        stores.messages.storeMessage(userId, notice);
-        // The push carries the command (all the client reacts to) and the title for desktop notifications.
-        const QJsonObject push{{QStringLiteral("command"), notice.value(QStringLiteral("command"))},
-                               {QStringLiteral("title"), notice.value(QStringLiteral("title"))}};
-        return DevResponse::ok(broker.pushToUser(userId, push));
-    });
+               [&stores, &notices](const DevRequest &request) {
+                   const auto user = stores.sessions.userByMobile(request.param(QStringLiteral("mobile")));
+                   if (!user) {
+                       return DevResponse::fail(QStringLiteral("该手机号未注册"));
+                   }
+                   QJsonObject notice = request.json().toObject();
+                   notice.insert(QStringLiteral("command"), request.param(QStringLiteral("command")));
+                   if (!notice.contains(QStringLiteral("title"))) {
+                       notice.insert(QStringLiteral("title"), QStringLiteral("新的通知"));
+                   }
+                   notice.insert(QStringLiteral("createTime"),
+                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                   return DevResponse::ok(notices.send({user->value(QStringLiteral("id")).toString(), notice}));
+               });
     // The number of open notice connections.
     router.add("GET", QStringLiteral("/dev/sockets"), DevRouter::Access::open,
                [&broker](const DevRequest &) { return DevResponse::ok(broker.connectionCount()); });
@@ -79,8 +75,9 @@ void installFaults(DevRouter &router, FaultInjector &faults) {
 
 }  // namespace
 
-void install(DevRouter &router, DevStores &stores, FaultInjector &faults, StompBroker &broker, RecordLog &requests) {
-    installSockets(router, stores, broker);
+void install(DevRouter &router, DevStores &stores, FaultInjector &faults, StompBroker &broker, NoticeSender &notices,
+             RecordLog &requests) {
+    installSockets(router, stores, broker, notices);
     installRecords(router, broker, requests);
     installFaults(router, faults);
 

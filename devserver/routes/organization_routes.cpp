@@ -2,6 +2,7 @@
 
 #include "dev_caller.h"
 #include "dev_router.h"
+#include "paged_search.h"
 #include "storage/dev_stores.h"
 
 #include <QJsonArray>
@@ -22,6 +23,33 @@ QJsonArray membersWithProfiles(const DevStores &stores, const QString &companyId
     return members;
 }
 
+// Without a sign-in an organization shows only what identifies it.
+QJsonObject publicKeysOf(const QJsonObject &company) {
+    QJsonObject shown;
+    for (const QString &key : {QStringLiteral("id"), QStringLiteral("companyName"), QStringLiteral("businessType")}) {
+        shown.insert(key, company.value(key));
+    }
+    return shown;
+}
+
+// {"pageNumber", "pageSize", "searchExample": {"appName", "companyCondition"}}: organizations whose
+// name contains the condition or whose id it is.
+DevResponse search(const DevRequest &request, const DevStores &stores, bool signedIn) {
+    PagedSearch paged = PagedSearch::of(request);
+    paged.search.optionalText(QStringLiteral("appName"));
+    const QString condition = paged.search.optionalText(QStringLiteral("companyCondition"));
+    if (!paged.search.isValid()) {
+        return paged.search.badRequest();
+    }
+    QJsonArray content = stores.organizations.search(condition, paged.paging);
+    if (!signedIn) {
+        for (QJsonValueRef company : content) {
+            company = publicKeysOf(company.toObject());
+        }
+    }
+    return DevResponse::ok(Paging::page(content, stores.organizations.searchCount(condition)));
+}
+
 }  // namespace
 
 void install(DevRouter &router, DevStores &stores) {
@@ -38,6 +66,10 @@ void install(DevRouter &router, DevStores &stores) {
                    }
                    return DevResponse::ok(membersWithProfiles(stores, companyId));
                });
+    router.add("POST", QStringLiteral("/user-service/companyI/searchInfoPageByCondition"), Access::signedIn,
+               [&stores](const DevRequest &request) { return search(request, stores, true); });
+    router.add("POST", QStringLiteral("/open-api/companyInfo/searchInfoPageByConditionWithOutLogin"), Access::open,
+               [&stores](const DevRequest &request) { return search(request, stores, false); });
 }
 
 }  // namespace OrganizationRoutes

@@ -3,12 +3,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class ApplicationWorkflow;
 class DevRouter;
-class SessionStore;
+class DevStores;
 
-// "/user-service": codes, login, fast login, the signed-in user's profile and certification.
+// "/user-service": codes, login, fast login, registration, the signed-in user's profile and
+// certification.
 namespace SessionRoutes {
-// `sessionsEnded` hears of the tokens that a new sign-in made stop working.
-void install(DevRouter &router, SessionStore &sessions, std::function<void(const QStringList &)> sessionsEnded);
+// `sessionsEnded` hears of the tokens that a new sign-in made stop working; `applications` files the
+// application to join that a registration may name.
+void install(DevRouter &router, DevStores &stores, std::shared_ptr<ApplicationWorkflow> applications,
+             std::function<void(const QStringList &)> sessionsEnded);
 }

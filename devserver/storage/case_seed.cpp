@@ -360,12 +360,9 @@ bool CaseSeed::run() {
     if (!prepareStatements() || !seedProjects()) {
         return false;
     }
-    const Plan demoCommittee{QStringLiteral("c2001"),
-                             {430, 470, 190, 130},
-                             {QStringLiteral("u1001"), QStringLiteral("u1002"), QStringLiteral("u1004")},
-                             true};
-    const Plan lawFirm{
-        QStringLiteral("c2002"), {24, 36, 14, 8}, {QStringLiteral("u1002"), QStringLiteral("u1001")}, false};
+    const Plan demoCommittee{
+        DemoSeed::committeeId, {430, 470, 190, 130}, {DemoSeed::linId, DemoSeed::zhouId, DemoSeed::wangId}, true};
+    const Plan lawFirm{DemoSeed::lawFirmId, {24, 36, 14, 8}, {DemoSeed::zhouId, DemoSeed::linId}, false};
     if (!seedCompany(demoCommittee) || !seedCompany(lawFirm)) {
         return false;
     }
@@ -846,8 +843,8 @@ bool CaseSeed::writeDebtor(const Debtor &debtor, bool fresh, const QString &comp
     if (!execute(insertDebtor_, {debtor.idCard, debtor.json})) {
         return false;
     }
-    const QString companyName = companyId == QLatin1String("c2002") ? QStringLiteral("浙江澄岚律师事务所")
-                                                                    : QStringLiteral("杭州市西湖区人民调解委员会");
+    const QString companyName = companyId == DemoSeed::lawFirmId ? QStringLiteral("浙江澄岚律师事务所")
+                                                                 : QStringLiteral("杭州市西湖区人民调解委员会");
     const int contacts = fresh ? 0 : below(3);
     for (int i = 0; i < contacts; ++i) {
         const qint64 seq = ++contactSeq_;

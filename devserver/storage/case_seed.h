@@ -12,10 +12,10 @@
 
 class DevDatabase;
 
-// The invented Chinese demo cases: for the demo mediation committee (c2001) some 1,200 cases over
+// The invented Chinese demo cases: for the demo mediation committee (西湖调委会) some 1,200 cases over
 // the four groups, several debtors each with contacts, creditors with projects and subsidy rules,
 // agreements (one payment or instalments) with repayments and their proofs, and updates in every
-// review state; a law firm (c2002) with a smaller, different set, and cases offered to both.
+// review state; a law firm (澄岚律所) with a smaller, different set, and cases offered to both.
 // The same fixed seed gives the same data every time. Records are written as JSON text directly and
 // go in through prepared statements inside the caller's transaction, so that a reseed stays fast.
 class CaseSeed {

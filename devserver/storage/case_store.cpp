@@ -189,6 +189,10 @@ qint64 CaseStore::count(const Query &query) const {
     return countWhere(where, values);
 }
 
+qint64 CaseStore::countInMediationBy(const QString &mediatorId) const {
+    return countWhere(QStringLiteral("grp = ? AND mediator_id = ?"), {int(doing), mediatorId});
+}
+
 QList<CaseStore::Row> CaseStore::repayments(const RepaymentQuery &query, const Paging &paging) const {
     QVariantList values;
     const QString where = whereOf(query, &values);

@@ -73,6 +73,8 @@ public:
 
     QList<Row> list(const Query &query, const Paging &paging) const;
     qint64 count(const Query &query) const;
+    // The cases in mediation by this mediator, in every organization.
+    qint64 countInMediationBy(const QString &mediatorId) const;
     QList<Row> repayments(const RepaymentQuery &query, const Paging &paging) const;
     qint64 countRepayments(const RepaymentQuery &query) const;
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 DevStores::DevStores(DevDatabase &database)
-    : sessions(database), organizations(database), messages(database), versions(database), files(database),
+    : sessions(database), organizations(database), applications(database), messages(database), versions(database), files(database),
       cases(database), caseReviews(database), contacts(database),
+      bills(database, cases, organizations), bankCards(database, organizations), devices(database),
+      mobileChecks(database),
       database_(database) {}
 
 bool DevStores::prepare(QString *problem) {
@@ -19,7 +21,8 @@ bool DevStores::prepare(QString *problem) {
 
 QList<AreaStore *> DevStores::areas() {
     // The case area's reviews and contacts first: the cases' seed writes into their tables.
-    return {&sessions, &organizations, &messages, &versions, &files, &caseReviews, &contacts, &cases};
+    return {&sessions, &organizations, &applications, &messages, &versions, &files, &caseReviews, &contacts, &cases,
+            &bills, &bankCards, &devices, &mobileChecks};
 }
 
 bool DevStores::createSchemas() {

@@ -1,6 +1,7 @@
 #include "storage/file_store.h"
 
 #include "demo_files.h"
+#include "demo_seed.h"
 #include "storage/dev_database.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ QString FileStore::filesDirectory() const { return QDir(database_.directory()).f
 bool FileStore::seed() {
     // A new database starts without the files of an earlier one.
     QDir(filesDirectory()).removeRecursively();
-    const QString owner = QStringLiteral("u1001");
+    const QString owner = DemoSeed::linId;
     const QList<QPair<QString, Upload>> demoFiles = {
         {repaymentReceiptId, {QStringLiteral("转账回单.png"), DemoFiles::repaymentReceiptPng()}},
         {idCardFrontId, {QStringLiteral("身份证人像面.png"), DemoFiles::idCardFrontPng()}},

@@ -14,7 +14,7 @@
 // name the client sent), with their records {"fileId", "fileName", "fileSuffix", "fileSize",
 // "createTime"} and the uploader in SQLite.
 //
-// Demo files with fixed ids, uploaded by u1001, for pages that show attachments:
+// Demo files with fixed ids, uploaded by 林清岚, for pages that show attachments:
 //   demo-repayment-receipt   转账回单.png     a repayment transfer receipt (picture)
 //   demo-id-card-front       身份证人像面.png  an identity-card-like placeholder (picture)
 //   demo-repayment-agreement 还款协议.pdf     a one-page repayment agreement

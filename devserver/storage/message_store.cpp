@@ -4,24 +4,25 @@
 #include "paging.h"
 #include "storage/dev_database.h"
 
+#include <algorithm>
+
 QStringList MessageStore::schema() const {
     return {QStringLiteral("CREATE TABLE IF NOT EXISTS messages (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT"
                            " NOT NULL, record TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0)")};
 }
 
 bool MessageStore::seed() {
-    for (const auto &[userId, message] : DemoSeed::messages()) {
-        storeMessage(userId, message);
-    }
-    return true;
+    const QList<QPair<QString, QJsonObject>> messages = DemoSeed::messages();
+    return std::all_of(messages.begin(), messages.end(),
+                       [this](const auto &message) { return storeMessage(message.first, message.second); });
 }
 
-void MessageStore::storeMessage(const QString &userId, const QJsonObject &message) {
+bool MessageStore::storeMessage(const QString &userId, const QJsonObject &message) {
     QSqlQuery query = database_.query();
     query.prepare(QStringLiteral("INSERT INTO messages (user_id, record) VALUES (?, ?)"));
     query.addBindValue(userId);
     query.addBindValue(DevDatabase::compact(message));
-    query.exec();
+    return query.exec();
 }
 
 QJsonArray MessageStore::messagesOf(const QString &userId, const Paging &paging) const {

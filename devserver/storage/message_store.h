@@ -15,7 +15,7 @@ public:
 
     bool seed() override;
 
-    void storeMessage(const QString &userId, const QJsonObject &message);
+    bool storeMessage(const QString &userId, const QJsonObject &message);
     QJsonArray messagesOf(const QString &userId, const Paging &paging) const;
     qint64 countOf(const QString &userId) const;
     int unreadCountOf(const QString &userId) const;

@@ -3,27 +3,46 @@
 #include "storage/area_store.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
-// The organization area: companies and their members with roles.
+#include <optional>
+
+class Paging;
+
+// The organization area: companies (ids are digit texts) and their members with roles, each
+// membership under its own id ("ecId", a digit text).
 class OrganizationStore : public AreaStore {
 public:
     struct Member {
         QString userId;
         QString role;  // "-1" super administrator, "0" administrator, "1" member
+        QString ecId;
     };
 
     using AreaStore::AreaStore;
 
+    bool createSchema() override;
     bool seed() override;
 
-    // The user's companies, each with the user's "role" and its "totalPeople".
+    std::optional<QJsonObject> company(const QString &companyId) const;
+    // The user's companies in the order he joined them, each with the user's "role" and its "totalPeople".
     QJsonArray companiesOf(const QString &userId) const;
     bool isMember(const QString &companyId, const QString &userId) const;
     // Ordered by role, then user id.
     QList<Member> membersOf(const QString &companyId) const;
+    // Adds the user under a new membership id; false when he is a member already or the write failed.
+    bool addMember(const QString &companyId, const QString &userId, const QString &role);
+
+    // Companies whose name contains `condition` or whose id is it (an empty condition matches all),
+    // each with its "totalPeople", ordered by id.
+    QJsonArray search(const QString &condition, const Paging &paging) const;
+    qint64 searchCount(const QString &condition) const;
 
 protected:
     QStringList schema() const override;
+
+private:
+    bool addMembershipIds();
 };

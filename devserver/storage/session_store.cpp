@@ -44,6 +44,27 @@ bool SessionStore::seed() {
     return true;
 }
 
+QJsonObject SessionStore::newProfile(const QString &id, const QString &mobile, const QString &name) {
+    const QJsonValue none(QJsonValue::Null);
+    return QJsonObject{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("mobile"), mobile},
+        {QStringLiteral("employeeName"), name},
+        {QStringLiteral("headImgUrl"), none},
+        {QStringLiteral("description"), QString()},
+        {QStringLiteral("orderReceivingStatus"), QStringLiteral("1")},
+        {QStringLiteral("role"), QStringLiteral("1")},
+        {QStringLiteral("isRealNameAuthentication"), QStringLiteral("0")},
+        {QStringLiteral("pushFlag"), QStringLiteral("0")},
+        {QStringLiteral("practiceYear"), none},
+        {QStringLiteral("serviceAreas"), none},
+        {QStringLiteral("serviceAreasName"), none},
+        {QStringLiteral("certificationStatus"), QStringLiteral("0")},
+        {QStringLiteral("certStatus"), QStringLiteral("0")},
+        {QStringLiteral("idCard"), none},
+    };
+}
+
 std::optional<QJsonObject> SessionStore::userById(const QString &id) const {
     QSqlQuery query = database_.query();
     query.prepare(QStringLiteral("SELECT profile FROM users WHERE id = ?"));
@@ -58,6 +79,21 @@ std::optional<QJsonObject> SessionStore::userByMobile(const QString &mobile) con
     return DevDatabase::firstRecord(query);
 }
 
+std::optional<QJsonObject> SessionStore::createUser(const QString &mobile, const QString &name) {
+    QSqlQuery last = database_.query();
+    if (!last.exec(QStringLiteral("SELECT MAX(CAST(substr(id, 2) AS INTEGER)) FROM users WHERE id LIKE 'u%'")) ||
+        !last.next()) {
+        return std::nullopt;
+    }
+    const QJsonObject profile = newProfile(QStringLiteral("u%1").arg(last.value(0).toLongLong() + 1), mobile, name);
+    QSqlQuery insert = database_.query();
+    insert.prepare(QStringLiteral("INSERT INTO users (id, mobile, profile) VALUES (?, ?, ?)"));
+    insert.addBindValue(profile.value(QStringLiteral("id")).toString());
+    insert.addBindValue(mobile);
+    insert.addBindValue(DevDatabase::compact(profile));
+    return insert.exec() ? std::optional(profile) : std::nullopt;
+}
+
 QString SessionStore::createSession(const QString &userId, const QString &deviceId) {
     QByteArray random(32, Qt::Uninitialized);
     QRandomGenerator::system()->generate(random.begin(), random.end());
@@ -68,8 +104,7 @@ QString SessionStore::createSession(const QString &userId, const QString &device
     query.addBindValue(token);
     query.addBindValue(userId);
     query.addBindValue(deviceId);
-    query.exec();
-    return token;
+    return query.exec() ? token : QString();
 }
 
 std::optional<QString> SessionStore::userIdForToken(const QString &token) const {
@@ -149,4 +184,68 @@ void SessionStore::removeCode(const QString &id) {
     query.prepare(QStringLiteral("DELETE FROM codes WHERE id = ?"));
     query.addBindValue(id);
     query.exec();
+}
+
+bool SessionStore::saveProfile(const QString &userId, const QJsonObject &profile) {
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("UPDATE users SET profile = ? WHERE id = ?"));
+    query.addBindValue(DevDatabase::compact(profile));
+    query.addBindValue(userId);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool SessionStore::changeMobile(const QString &userId, const QString &mobile) {
+    std::optional<QJsonObject> profile = userById(userId);
+    if (!profile || userByMobile(mobile)) {
+        return false;
+    }
+    profile->insert(QStringLiteral("mobile"), mobile);
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("UPDATE users SET mobile = ?, profile = ? WHERE id = ?"));
+    query.addBindValue(mobile);
+    query.addBindValue(DevDatabase::compact(*profile));
+    query.addBindValue(userId);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool SessionStore::closeAccount(const QString &userId) {
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("UPDATE users SET mobile = 'closed:' || id WHERE id = ?"));
+    query.addBindValue(userId);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+QStringList SessionStore::endSessions(const QString &userId, const QString &deviceId) {
+    const QString where = deviceId.isNull() ? QStringLiteral(" WHERE user_id = ?")
+                                            : QStringLiteral(" WHERE user_id = ? AND device_id = ?");
+    const auto bind = [&](QSqlQuery &query) {
+        query.addBindValue(userId);
+        if (!deviceId.isNull()) {
+            query.addBindValue(deviceId);
+        }
+    };
+    QStringList ended;
+    QSqlQuery sessions = database_.query();
+    sessions.prepare(QStringLiteral("SELECT token FROM sessions") + where);
+    bind(sessions);
+    if (sessions.exec()) {
+        while (sessions.next()) {
+            ended.append(sessions.value(0).toString());
+        }
+    }
+    QSqlQuery end = database_.query();
+    end.prepare(QStringLiteral("DELETE FROM sessions") + where);
+    bind(end);
+    end.exec();
+    return ended;
+}
+
+std::optional<QString> SessionStore::deviceIdForToken(const QString &token) const {
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("SELECT COALESCE(device_id, '') FROM sessions WHERE token = ?"));
+    query.addBindValue(token);
+    if (!query.exec() || !query.next()) {
+        return std::nullopt;
+    }
+    return query.value(0).toString();
 }

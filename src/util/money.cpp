@@ -83,6 +83,15 @@ QString Money::plainYuan(qint64 fen) {
            QStringLiteral("%1").arg(amount % fenPerYuan, 2, 10, QLatin1Char('0'));
 }
 
+QString Money::groupedYuan(qint64 fen) {
+    const quint64 amount = magnitude(fen);
+    QString whole = QString::number(amount / fenPerYuan);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3) {
+        whole.insert(at, QLatin1Char(','));
+    }
+    return sign(fen) + whole + QLatin1Char('.') + QStringLiteral("%1").arg(amount % fenPerYuan, 2, 10, QLatin1Char('0'));
+}
+
 qint64 Money::fenOfYuan(double yuan) {
     if (!std::isfinite(yuan)) {
         return 0;
@@ -97,4 +106,20 @@ qint64 Money::fenOfYuan(double yuan) {
         return std::numeric_limits<qint64>::min();
     }
     return qint64(fen);
+}
+
+qint64 Money::fenOfJson(const QJsonValue &yuan) {
+    if (yuan.isDouble()) {
+        return fenOfYuan(yuan.toDouble());
+    }
+    if (!yuan.isString()) {
+        return 0;
+    }
+    const QString text = yuan.toString().trimmed();
+    if (const std::optional<qint64> exact = parseYuan(text)) {
+        return *exact;
+    }
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return number ? fenOfYuan(value) : 0;
 }

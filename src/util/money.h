@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,7 +18,12 @@ public:
     static QString yuanText(qint64 fen);
     // Exactly two decimals: "5000.00".
     static QString plainYuan(qint64 fen);
+    // Exactly two decimals with comma thousands separators: "1,234,567.80".
+    static QString groupedYuan(qint64 fen);
     // A decoded amount in yuan rounded to the nearest fen (halves away from zero); 0 for a value
     // that is not a number, the largest amount for one beyond it.
     static qint64 fenOfYuan(double yuan);
+    // An amount in yuan the backend sent as a JSON number or as its text, read leniently: a plain
+    // decimal text exactly, any other number rounded to the nearest fen; 0 for anything else.
+    static qint64 fenOfJson(const QJsonValue &yuan);
 };

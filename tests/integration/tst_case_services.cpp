@@ -1,7 +1,8 @@
-#include "net/service/case_service.h"
 #include "net/service/address_service.h"
+#include "net/service/case_service.h"
 #include "net/service/mediate_service.h"
 #include "net/service/mediation_contact_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
 
@@ -28,7 +29,7 @@ QJsonValue parseValue(const QByteArray &json) { return QJsonDocument::fromJson("
 ExternalMediationSearch caseSearch() {
     ExternalMediationSearch search;
     search.status = CaseStatus::doing;
-    search.lawyerCoId = QStringLiteral("c2001");
+    search.lawyerCoId = DemoPeople::committeeId;
     search.debtorNameStr = QStringLiteral("张");
     search.areaNameStr = ExternalMediationSearch::areaNameOf(QStringLiteral("浙江省-杭州市-西湖区"));
     search.role = QStringLiteral("0");
@@ -36,7 +37,7 @@ ExternalMediationSearch caseSearch() {
 }
 
 ExternalMediateReceiveParam receiveParam(const QString &id) {
-    return ExternalMediateReceiveParam{id, QStringLiteral("c2001"), QStringLiteral("西湖调委会"), QStringLiteral("-1")};
+    return ExternalMediateReceiveParam{id, DemoPeople::committeeId, QStringLiteral("西湖调委会"), QStringLiteral("-1")};
 }
 
 ExternalMediateUpdateParam repaymentUpdate() {
@@ -45,7 +46,7 @@ ExternalMediateUpdateParam repaymentUpdate() {
     param.caseNo = QStringLiteral("N1");
     param.lawyerId = QStringLiteral("u1");
     param.lawyerName = QStringLiteral("李调解");
-    param.lawyerCoId = QStringLiteral("c2001");
+    param.lawyerCoId = DemoPeople::committeeId;
     param.lawyerCoName = QStringLiteral("西湖调委会");
     param.submitType = ExternalMediationStatus::repayment;
     param.repaymentInfoDto.repaymentAmount = 300.5;
@@ -64,7 +65,7 @@ MediationContactInfo newContact() {
     contact.phone = QStringLiteral("13900000000");
     contact.relationship = QStringLiteral("配偶");
     contact.sex = QStringLiteral("女");
-    contact.createCoId = QStringLiteral("c2001");
+    contact.createCoId = DemoPeople::committeeId;
     contact.createCoName = QStringLiteral("西湖调委会");
     contact.relatedIdCard = QStringLiteral("330106199001011234");
     return contact;
@@ -103,28 +104,28 @@ private Q_SLOTS:
         QTest::newRow("getExternalMediationList")
             << Operation([] { return discard(mediate().getExternalMediationList(2, caseSearch())); }) << "POST"
             << pm + "findPageApp" << QByteArray("{}")
-            << QByteArray(R"({"pageNumber":2,"pageSize":100,"searchExample":{"status":"1","lawyerCoId":"c2001",)"
+            << QByteArray(R"({"pageNumber":2,"pageSize":100,"searchExample":{"status":"1","lawyerCoId":"{committeeId}",)"
                           R"("applierNameStr":null,"debtorNameStr":"张","areaNameStr":"西湖区","role":"0"}})");
         QTest::newRow("getMediationReclaimedList")
             << Operation([] {
                    return discard(mediate().getMediationReclaimedList(
-                       1, MediationReclaimedSearch{QStringLiteral("c2001"), std::nullopt, QStringLiteral("1")}));
+                       1, MediationReclaimedSearch{DemoPeople::committeeId, std::nullopt, QStringLiteral("1")}));
                })
             << "POST" << pm + "pagedQueryRecycledApp" << QByteArray("{}")
             << QByteArray(R"({"pageNumber":1,"pageSize":100,)"
-                          R"("searchExample":{"lawyerCoId":"c2001","debtorNameStr":null,"role":"1"}})");
+                          R"("searchExample":{"lawyerCoId":"{committeeId}","debtorNameStr":null,"role":"1"}})");
         QTest::newRow("externalMediateReceiving")
             << Operation([] { return discard(mediate().externalMediateReceiving(receiveParam(QStringLiteral("r1")))); })
             << "POST" << pm + "receive" << QByteArray("{}")
-            << QByteArray(R"({"id":"r1","lawyerCoId":"c2001","lawyerCoName":"西湖调委会","role":"-1"})");
+            << QByteArray(R"({"id":"r1","lawyerCoId":"{committeeId}","lawyerCoName":"西湖调委会","role":"-1"})");
         QTest::newRow("externalMediateBatchReceiving")
             << Operation([] {
                    return discard(mediate().externalMediateBatchReceiving(
                        {receiveParam(QStringLiteral("r1")), receiveParam(QStringLiteral("r2"))}));
                })
             << "POST" << pm + "batch/receive" << QByteArray("{}")
-            << QByteArray(R"([{"id":"r1","lawyerCoId":"c2001","lawyerCoName":"西湖调委会","role":"-1"},)"
-                          R"({"id":"r2","lawyerCoId":"c2001","lawyerCoName":"西湖调委会","role":"-1"}])");
+            << QByteArray(R"([{"id":"r1","lawyerCoId":"{committeeId}","lawyerCoName":"西湖调委会","role":"-1"},)"
+                          R"({"id":"r2","lawyerCoId":"{committeeId}","lawyerCoName":"西湖调委会","role":"-1"}])");
         QTest::newRow("giveUpExternalMediation")
             << Operation([] { return discard(mediate().giveUpExternalMediation({"k1", "k2"})); }) << "POST"
             << pm + "chargeback" << QByteArray("{}") << QByteArray(R"(["k1","k2"])");
@@ -153,24 +154,24 @@ private Q_SLOTS:
         QTest::newRow("getExternalMediationUpdateHistories")
             << Operation([] {
                    return discard(
-                       mediate().getExternalMediationUpdateHistories(QStringLiteral("k1"), QStringLiteral("c2001")));
+                       mediate().getExternalMediationUpdateHistories(QStringLiteral("k1"), DemoPeople::committeeId));
                })
-            << "GET" << pm + "findRecordByCaseId/k1" << QByteArray(R"({"lawyerCoId":"c2001"})") << noBody;
+            << "GET" << pm + "findRecordByCaseId/k1" << QByteArray(R"({"lawyerCoId":"{committeeId}"})") << noBody;
         QTest::newRow("externalMediateUpdateRemark")
             << Operation([] {
                    return discard(mediate().externalMediateUpdateRemark(
                        MediateRemarkParam{std::nullopt, QStringLiteral("已电话联系"), QStringLiteral("k1"),
-                                          QStringLiteral("N1"), QStringLiteral("c2001"), QStringLiteral("西湖调委会")}));
+                                          QStringLiteral("N1"), DemoPeople::committeeId, QStringLiteral("西湖调委会")}));
                })
             << "POST" << pm + "mediateContent" << QByteArray("{}")
             << QByteArray(R"({"id":null,"content":"已电话联系","caseId":"k1","caseNo":"N1",)"
-                          R"("mediatorCoId":"c2001","mediatorCoName":"西湖调委会"})");
+                          R"("mediatorCoId":"{committeeId}","mediatorCoName":"西湖调委会"})");
         QTest::newRow("getExternalMediatePreviousUpdateInfo")
             << Operation([] {
                    return discard(
-                       mediate().getExternalMediatePreviousUpdateInfo(QStringLiteral("k1"), QStringLiteral("c2001")));
+                       mediate().getExternalMediatePreviousUpdateInfo(QStringLiteral("k1"), DemoPeople::committeeId));
                })
-            << "GET" << "/order-service/repaymentInfo/findSimpleByCaseId/k1" << QByteArray(R"({"lawyerCoId":"c2001"})")
+            << "GET" << "/order-service/repaymentInfo/findSimpleByCaseId/k1" << QByteArray(R"({"lawyerCoId":"{committeeId}"})")
             << noBody;
         QTest::newRow("getExternalMediatePayeeList")
             << Operation([] { return discard(mediate().getExternalMediatePayeeList(QStringLiteral("k1"))); }) << "GET"
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QTest::newRow("externalMediateUpdate")
             << Operation([] { return discard(mediate().externalMediateUpdate(repaymentUpdate())); }) << "POST"
             << pm + "submit" << QByteArray("{}")
-            << QByteArray(R"({"caseId":"k1","caseNo":"N1","lawyerId":"u1","lawyerName":"李调解","lawyerCoId":"c2001",)"
+            << QByteArray(R"({"caseId":"k1","caseNo":"N1","lawyerId":"u1","lawyerName":"李调解","lawyerCoId":"{committeeId}",)"
                           R"("lawyerCoName":"西湖调委会","submitType":2,"repaymentInfoDto":{"instalmentCount":0,)"
                           R"("instalmentDate":0,"agreedRepaymentAmount":0,"agreedRepaymentDate":null,)"
                           R"("settleCertificateUrl":"","creditorName":"","repaymentAmount":300.5,)"
@@ -200,41 +201,41 @@ private Q_SLOTS:
         QTest::newRow("getExternalMediationReviewList")
             << Operation([] {
                    return discard(mediate().getExternalMediationReviewList(
-                       3, CaseReviewSearch{QStringLiteral("c2001"), std::nullopt, QStringLiteral("张三")}));
+                       3, CaseReviewSearch{DemoPeople::committeeId, std::nullopt, QStringLiteral("张三")}));
                })
             << "POST" << pm + "review/findPage" << QByteArray("{}")
             << QByteArray(R"({"pageNumber":3,"pageSize":20,)"
-                          R"("searchExample":{"lawyerCoId":"c2001","reviewStatus":null,"debtorName":"张三"}})");
+                          R"("searchExample":{"lawyerCoId":"{committeeId}","reviewStatus":null,"debtorName":"张三"}})");
         QTest::newRow("getExternalMediationReviewCondition")
             << Operation([] {
                    return discard(
-                       mediate().getExternalMediationReviewCondition(QStringLiteral("c2001"), QStringLiteral("0")));
+                       mediate().getExternalMediationReviewCondition(DemoPeople::committeeId, QStringLiteral("0")));
                })
             << "POST" << pm + "findReviewCondition" << QByteArray("{}")
-            << QByteArray(R"({"lawyerCoId":"c2001","role":"0"})");
+            << QByteArray(R"({"lawyerCoId":"{committeeId}","role":"0"})");
 
         QTest::newRow("getMediationRepaymentList")
             << Operation([] {
                    return discard(cases().getMediationRepaymentList(
-                       1, RepaymentSearch{RepaymentStatus::timedOut, QStringLiteral("c2001"), QStringLiteral("4.2"),
+                       1, RepaymentSearch{RepaymentStatus::timedOut, DemoPeople::committeeId, QStringLiteral("4.2"),
                                           QStringLiteral("张")}));
                })
             << "POST" << "/order-service/repaymentInfo/getMediationRepaymentInfo" << QByteArray("{}")
-            << QByteArray(R"({"pageNumber":1,"pageSize":20,"searchExample":{"process":"3","lawyerCoId":"c2001",)"
+            << QByteArray(R"({"pageNumber":1,"pageSize":20,"searchExample":{"process":"3","lawyerCoId":"{committeeId}",)"
                           R"("businessType":"4.2","likeStr":"张"}})");
         QTest::newRow("getMediationRepaymentSearchCondition")
             << Operation([] {
                    return discard(cases().getMediationRepaymentSearchCondition(
-                       RepaymentSearch{std::nullopt, QStringLiteral("c2001"), QStringLiteral("4.2"), QString()}));
+                       RepaymentSearch{std::nullopt, DemoPeople::committeeId, QStringLiteral("4.2"), QString()}));
                })
             << "POST" << "/order-service/repaymentInfo/getMediationRepaymentInfoCondition" << QByteArray("{}")
-            << QByteArray(R"({"lawyerCoId":"c2001","businessType":"4.2","likeStr":""})");
+            << QByteArray(R"({"lawyerCoId":"{committeeId}","businessType":"4.2","likeStr":""})");
         QTest::newRow("getMediationRepaymentBill")
             << Operation([] { return discard(cases().getMediationRepaymentBill(QStringLiteral("k1"))); }) << "GET"
             << "/order-service/repaymentInfo/findMediationRecordForApp/k1" << QByteArray("{}") << noBody;
         QTest::newRow("getMediationPerformance")
-            << Operation([] { return discard(cases().getMediationPerformance(QStringLiteral("c2001"))); }) << "GET"
-            << "/order-service/caseInfoI/getPeopleMediationHome/c2001" << QByteArray("{}") << noBody;
+            << Operation([] { return discard(cases().getMediationPerformance(DemoPeople::committeeId)); }) << "GET"
+            << "/order-service/caseInfoI/getPeopleMediationHome/{committeeId}" << QByteArray("{}") << noBody;
 
         QTest::newRow("contactList")
             << Operation([] { return discard(contacts().contactList(QStringLiteral("330106199001011234"))); })
@@ -244,7 +245,7 @@ private Q_SLOTS:
             << Operation([] { return discard(contacts().modify(newContact())); }) << "POST"
             << "/case-service/emergencyContact/save" << QByteArray("{}")
             << QByteArray(R"({"id":null,"name":"王五","phone":"13900000000","relationship":"配偶","sex":"女",)"
-                          R"("isConnect":"0","createCoId":"c2001","createCoName":"西湖调委会",)"
+                          R"("isConnect":"0","createCoId":"{committeeId}","createCoName":"西湖调委会",)"
                           R"("relatedIdCard":"330106199001011234","sourceType":"2"})");
         QTest::newRow("modifySelf")
             << Operation([] {
@@ -264,6 +265,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, query);
         QFETCH(QByteArray, body);
+        path.replace(QStringLiteral("{committeeId}"), DemoPeople::committeeId);
+        query.replace("{committeeId}", DemoPeople::committeeId.toUtf8());
+        body.replace("{committeeId}", DemoPeople::committeeId.toUtf8());
         try {
             TestAwait::waitFor(operation());
         } catch (...) {

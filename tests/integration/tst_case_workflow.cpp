@@ -5,7 +5,9 @@
 #include "net/service/case_service.h"
 #include "net/service/mediate_service.h"
 #include "net/service/mediation_contact_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
+#include "support/refusal_of.h"
 #include "support/wait_for.h"
 
 #include <QDate>
@@ -20,15 +22,15 @@
 
 namespace {
 
-const QString committee = QStringLiteral("c2001");  // 西湖调委会
-const QString lawFirm = QStringLiteral("c2002");    // 澄岚律所
-// 林清岚 (u1001): super administrator of the committee, member of the law firm.
-const QString adminMobile = QStringLiteral("13800138000");
-// 周明远 (u1002): administrator of the committee, super administrator of the law firm.
-const QString firmAdminMobile = QStringLiteral("13900139000");
-// 王建国 (u1004): staff member of the committee.
-const QString staffMobile = QStringLiteral("13600136000");
-const QString staffId = QStringLiteral("u1004");
+const QString committee = DemoPeople::committeeId;  // 西湖调委会
+const QString lawFirm = DemoPeople::lawFirmId;      // 澄岚律所
+// 林清岚: super administrator of the committee, member of the law firm.
+const QString adminMobile = DemoPeople::linMobile;
+// 周明远: administrator of the committee, super administrator of the law firm.
+const QString firmAdminMobile = DemoPeople::zhouMobile;
+// 王建国: staff member of the committee.
+const QString staffMobile = DemoPeople::wangMobile;
+const QString staffId = DemoPeople::wangId;
 const QString staffName = QStringLiteral("王建国");
 
 const QString listPath = QStringLiteral("/order-service/personMediate/findPageApp");
@@ -44,21 +46,6 @@ T await(QCoro::Task<T> task) {
 }
 
 void await(QCoro::Task<> task) { TestAwait::waitFor(std::move(task)); }
-
-// The message of the refusal an operation ends with: the envelope's "msg" when the server said no,
-// a description of any other failure (an answer that does not decode too), "" when it succeeded.
-template <typename Task>
-QString refusalOf(Task task) {
-    try {
-        await(std::move(task));
-    } catch (const HttpError &error) {
-        const std::optional<NotSuccessException> &refusal = error.notSuccessException();
-        return refusal && refusal->message() ? *refusal->message() : QStringLiteral("<%1>").arg(error.toString());
-    } catch (const std::exception &error) {  // an answer that does not decode
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(error.what()));
-    }
-    return QString();
-}
 
 qint64 fen(double yuan) { return qRound64(yuan * 100.0); }
 qint64 fen(const QJsonValue &yuan) { return fen(yuan.toDouble()); }
@@ -578,7 +565,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");  // "" when accepted
         QTest::newRow("by staff") << staffMobile << staffId << staffName << QStringLiteral("仅管理员可以转派案件");
         QTest::newRow("by the administrator") << adminMobile << staffId << staffName << QString();
-        QTest::newRow("to a stranger") << adminMobile << QStringLiteral("u1003") << QStringLiteral("陈晓雯")
+        QTest::newRow("to a stranger") << adminMobile << DemoPeople::chenId << QStringLiteral("陈晓雯")
                                        << QStringLiteral("该调解员不是本机构成员");
     }
 

@@ -1,5 +1,6 @@
 #include "config/build_config.h"
 #include "net/socket/stomp_decoder.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,9 @@ StompFrame connectFrame(const QString &token, const std::optional<QByteArray> &a
     if (acceptVersion) {
         frame.add("accept-version", *acceptVersion);
     }
-    return frame.add("heart-beat", "0,0").add("Authorization", token.toUtf8()).add("userId", "lawyerApp_u1001_test");
+    return frame.add("heart-beat", "0,0")
+        .add("Authorization", token.toUtf8())
+        .add("userId", (QStringLiteral("lawyerApp_") + DemoPeople::linId + QStringLiteral("_test")).toUtf8());
 }
 
 QString messageOf(const DevServerProcess::Reply &reply) {

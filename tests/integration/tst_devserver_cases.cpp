@@ -1,3 +1,4 @@
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 
 #include <QDate>
@@ -13,14 +14,14 @@ namespace {
 
 using Reply = DevServerProcess::Reply;
 
-const QString committee = QStringLiteral("c2001");  // 西湖调委会
-const QString lawFirm = QStringLiteral("c2002");    // 澄岚律所
+const QString committee = DemoPeople::committeeId;  // 西湖调委会
+const QString lawFirm = DemoPeople::lawFirmId;      // 澄岚律所
 // 林清岚: super administrator of the committee, member of the law firm.
-const QString adminMobile = QStringLiteral("13800138000");
+const QString adminMobile = DemoPeople::linMobile;
 // 周明远: administrator of the committee, super administrator of the law firm.
-const QString firmAdminMobile = QStringLiteral("13900139000");
+const QString firmAdminMobile = DemoPeople::zhouMobile;
 // 王建国: member (staff) of the committee, super administrator of another committee.
-const QString staffMobile = QStringLiteral("13600136000");
+const QString staffMobile = DemoPeople::wangMobile;
 
 const QString listPath = QStringLiteral("/order-service/personMediate/findPageApp");
 const QString reclaimedPath = QStringLiteral("/order-service/personMediate/pagedQueryRecycledApp");
@@ -177,7 +178,7 @@ private:
                            const QJsonArray &annexes = {}) {
         return QJsonObject{{key("caseId"), caseId},
                            {key("caseNo"), QStringLiteral("(2026)测试")},
-                           {key("lawyerId"), QStringLiteral("u1001")},
+                           {key("lawyerId"), DemoPeople::linId},
                            {key("lawyerName"), QStringLiteral("林清岚")},
                            {key("lawyerCoId"), committee},
                            {key("lawyerCoName"), QStringLiteral("杭州市西湖区人民调解委员会")},
@@ -204,7 +205,7 @@ private:
     }
 
     // A fresh case of the committee in mediation, worked by the member, for 1,000 yuan; answers its case id.
-    QString freshCase(const QString &mediatorId = QStringLiteral("u1001")) {
+    QString freshCase(const QString &mediatorId = DemoPeople::linId) {
         const QJsonObject answer = dev(addPath, QJsonObject{{key("companyId"), committee},
                                                             {key("status"), QStringLiteral("doing")},
                                                             {key("mediatorId"), mediatorId},
@@ -588,7 +589,7 @@ private Q_SLOTS:
 
     // A proof file is one of the caller's uploads or one the case already has; any other id is refused.
     void proofFilesAreTheCallersOrTheCases() {
-        const QString caseId = freshCase(QStringLiteral("u1004"));  // the staff member's case
+        const QString caseId = freshCase(DemoPeople::wangId);  // the staff member's case
         const QString agreement =
             submitAs(staffMobile, caseId, 1, agreementUpdate(500.0)).value(key("data")).toString();
         QVERIFY(decide(agreement, true));
@@ -609,9 +610,9 @@ private Q_SLOTS:
     void staffReadOnlyTheirOwnWorkById_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("detail") << detailPath + "{caseId}";
-        QTest::newRow("history") << historyPath + "{caseId}?lawyerCoId=c2001";
+        QTest::newRow("history") << historyPath + "{caseId}?lawyerCoId={companyId}";
         QTest::newRow("payees") << payeePath + "{caseId}";
-        QTest::newRow("agreement summary") << summaryPath + "{caseId}?lawyerCoId=c2001";
+        QTest::newRow("agreement summary") << summaryPath + "{caseId}?lawyerCoId={companyId}";
         QTest::newRow("update") << reviewPath + "{reviewId}";
     }
 
@@ -622,10 +623,11 @@ private Q_SLOTS:
             const QString reviewId = submitAs(mobile, caseId, 1, agreementUpdate(100.0)).value(key("data")).toString();
             return QString(path)
                 .replace(QStringLiteral("{caseId}"), caseId)
-                .replace(QStringLiteral("{reviewId}"), reviewId);
+                .replace(QStringLiteral("{reviewId}"), reviewId)
+                .replace(QStringLiteral("{companyId}"), committee);
         };
-        const QString own = workOf(QStringLiteral("u1004"), staffMobile);
-        const QString colleagues = workOf(QStringLiteral("u1001"), adminMobile);
+        const QString own = workOf(DemoPeople::wangId, staffMobile);
+        const QString colleagues = workOf(DemoPeople::linId, adminMobile);
         QCOMPARE(codeOf(get(own, staffMobile)), 200);
         const QJsonObject refused = get(colleagues, staffMobile);
         QCOMPARE(codeOf(refused), 404);
@@ -670,7 +672,7 @@ private Q_SLOTS:
         }
         QVERIFY(!othersCase.isEmpty());
         const QJsonObject handOn{{key("caseIds"), QJsonArray{othersCase}},
-                                 {key("mediatorId"), QStringLiteral("u1004")},
+                                 {key("mediatorId"), DemoPeople::wangId},
                                  {key("mediatorName"), QStringLiteral("王建国")}};
         QCOMPARE(codeOf(post(reassignPath, handOn, staffMobile)), 403);
         QCOMPARE(codeOf(post(reassignPath, handOn)), 200);
@@ -678,7 +680,7 @@ private Q_SLOTS:
             dataObject(casePage(committee, QStringLiteral("1"), staffMobile)).value(key("totalElements")).toInteger(),
             staffTotal + 1);
         QJsonObject toStranger = handOn;
-        toStranger.insert(key("mediatorId"), QStringLiteral("u1003"));
+        toStranger.insert(key("mediatorId"), DemoPeople::chenId);
         QVERIFY(codeOf(post(reassignPath, toStranger)) != 200);
         QCOMPARE(detail(othersCase).value(key("disposalLawyerName")).toString(), QStringLiteral("王建国"));
     }
@@ -815,23 +817,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
         const QByteArray agreement = QJsonDocument(agreementUpdate(100.0)).toJson(QJsonDocument::Compact);
-        const QByteArray submitHead = R"({"caseId":"{caseId}","lawyerCoId":"c2001","proveAnnexList":[],"submitType":)";
+        const QByteArray submitHead =
+            R"({"caseId":"{caseId}","lawyerCoId":"{companyId}","proveAnnexList":[],"submitType":)";
         QTest::newRow("take: not JSON") << receivePath << QByteArray(R"({"id":)");
-        QTest::newRow("take: an array") << receivePath << QByteArray(R"([{"id":"{recordId}","lawyerCoId":"c2001"}])");
-        QTest::newRow("take: id a number") << receivePath << QByteArray(R"({"id":123,"lawyerCoId":"c2001"})");
+        QTest::newRow("take: an array") << receivePath
+                                        << QByteArray(R"([{"id":"{recordId}","lawyerCoId":"{companyId}"}])");
+        QTest::newRow("take: id a number") << receivePath << QByteArray(R"({"id":123,"lawyerCoId":"{companyId}"})");
         QTest::newRow("take: no organization") << receivePath << QByteArray(R"({"id":"{recordId}"})");
         QTest::newRow("take several: an object")
-            << batchReceivePath << QByteArray(R"({"id":"{recordId}","lawyerCoId":"c2001"})");
+            << batchReceivePath << QByteArray(R"({"id":"{recordId}","lawyerCoId":"{companyId}"})");
         QTest::newRow("give back: ids as numbers") << chargebackPath << QByteArray(R"([123])");
         QTest::newRow("give back: an object") << chargebackPath << QByteArray(R"({"caseIds":["{caseId}"]})");
         QTest::newRow("hand on: ids a text")
-            << reassignPath << QByteArray(R"({"caseIds":"{caseId}","mediatorId":"u1004"})");
+            << reassignPath << QByteArray(R"({"caseIds":"{caseId}","mediatorId":"{staffId}"})");
         QTest::newRow("hand on: no mediator") << reassignPath << QByteArray(R"({"caseIds":["{caseId}"]})");
         QTest::newRow("submit: type as text")
             << submitPath << submitHead + R"("1","repaymentInfoDto":)" + agreement + "}";
         QTest::newRow("submit: unknown type")
             << submitPath
-            << R"({"caseId":"{caseId}","lawyerCoId":"c2001","submitType":3,"proveAnnexList":)" +
+            << R"({"caseId":"{caseId}","lawyerCoId":"{companyId}","submitType":3,"proveAnnexList":)" +
                    QJsonDocument(receiptAnnexes()).toJson(QJsonDocument::Compact) + R"(,"repaymentInfoDto":)" +
                    QJsonDocument(repaymentUpdate(10.0)).toJson(QJsonDocument::Compact) + "}";
         QTest::newRow("submit: no update") << submitPath << submitHead + "1}";
@@ -843,20 +847,21 @@ private Q_SLOTS:
             << submitHead + R"(2,"repaymentInfoDto":)" +
                    QJsonDocument(repaymentUpdate(10.0)).toJson(QJsonDocument::Compact) + "}";
         QTest::newRow("remark: content a number")
-            << remarkPath << QByteArray(R"({"id":null,"content":5,"caseId":"{caseId}","mediatorCoId":"c2001"})");
+            << remarkPath << QByteArray(R"({"id":null,"content":5,"caseId":"{caseId}","mediatorCoId":"{companyId}"})");
         QTest::newRow("list: no search") << listPath << QByteArray(R"({"pageNumber":1,"pageSize":100})");
         QTest::newRow("list: status a number")
-            << listPath << QByteArray(R"({"pageNumber":1,"searchExample":{"status":1,"lawyerCoId":"c2001"}})");
+            << listPath << QByteArray(R"({"pageNumber":1,"searchExample":{"status":1,"lawyerCoId":"{companyId}"}})");
         QTest::newRow("list: page a text")
-            << listPath << QByteArray(R"({"pageNumber":"1","searchExample":{"status":"1","lawyerCoId":"c2001"}})");
+            << listPath
+            << QByteArray(R"({"pageNumber":"1","searchExample":{"status":"1","lawyerCoId":"{companyId}"}})");
         QTest::newRow("contact: no name")
             << contactSavePath
             << QByteArray(
-                   R"({"id":null,"phone":"13700000000","relationship":"配偶","sex":"女","isConnect":"1","createCoId":"c2001","relatedIdCard":"{idCard}"})");
+                   R"({"id":null,"phone":"13700000000","relationship":"配偶","sex":"女","isConnect":"1","createCoId":"{companyId}","relatedIdCard":"{idCard}"})");
         QTest::newRow("contact: the debtor himself")
             << contactSavePath
             << QByteArray(
-                   R"({"id":null,"name":"某某","phone":"13700000000","relationship":"本人","sex":"女","isConnect":"1","createCoId":"c2001","relatedIdCard":"{idCard}"})");
+                   R"({"id":null,"name":"某某","phone":"13700000000","relationship":"本人","sex":"女","isConnect":"1","createCoId":"{companyId}","relatedIdCard":"{idCard}"})");
         QTest::newRow("debtor: reachability a number")
             << selfPath << QByteArray(R"({"phone":"13700000000","isConnect":1,"idCard":"{idCard}"})");
         QTest::newRow("decision: approve a text")
@@ -877,7 +882,9 @@ private Q_SLOTS:
         body.replace("{caseId}", caseId.toUtf8())
             .replace("{recordId}", badBodyTarget_.value(key("id")).toString().toUtf8())
             .replace("{idCard}", idCard.toUtf8())
-            .replace("{reviewId}", badBodyReview_.toUtf8());
+            .replace("{reviewId}", badBodyReview_.toUtf8())
+            .replace("{companyId}", committee.toUtf8())
+            .replace("{staffId}", DemoPeople::wangId.toUtf8());
         verifyRefused(send("POST", path, body, adminMobile));
         QCOMPARE(snapshot(caseId), before);
     }
@@ -888,22 +895,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("detail") << QByteArray("GET") << detailPath + "{caseId}" << QByteArray();
-        QTest::newRow("history") << QByteArray("GET") << historyPath + "{caseId}?lawyerCoId=c2001" << QByteArray();
+        QTest::newRow("history") << QByteArray("GET") << historyPath + "{caseId}?lawyerCoId={companyId}"
+                                 << QByteArray();
         QTest::newRow("payees") << QByteArray("GET") << payeePath + "{caseId}" << QByteArray();
         QTest::newRow("agreement summary")
-            << QByteArray("GET") << summaryPath + "{caseId}?lawyerCoId=c2001" << QByteArray();
+            << QByteArray("GET") << summaryPath + "{caseId}?lawyerCoId={companyId}" << QByteArray();
         QTest::newRow("bill") << QByteArray("GET") << billPath + "{caseId}" << QByteArray();
         QTest::newRow("take") << QByteArray("POST") << receivePath
-                              << QByteArray(R"({"id":"{recordId}","lawyerCoId":"c2001"})");
+                              << QByteArray(R"({"id":"{recordId}","lawyerCoId":"{companyId}"})");
         QTest::newRow("give back") << QByteArray("POST") << chargebackPath << QByteArray(R"(["{caseId}"])");
         QTest::newRow("hand on") << QByteArray("POST") << reassignPath
-                                 << QByteArray(R"({"caseIds":["{caseId}"],"mediatorId":"u1004"})");
-        QTest::newRow("remark") << QByteArray("POST") << remarkPath
-                                << QByteArray(
-                                       R"({"id":null,"content":"记录","caseId":"{caseId}","mediatorCoId":"c2001"})");
+                                 << QByteArray(R"({"caseIds":["{caseId}"],"mediatorId":"{staffId}"})");
+        QTest::newRow("remark")
+            << QByteArray("POST") << remarkPath
+            << QByteArray(R"({"id":null,"content":"记录","caseId":"{caseId}","mediatorCoId":"{companyId}"})");
         QTest::newRow("submit")
             << QByteArray("POST") << submitPath
-            << R"({"caseId":"{caseId}","lawyerCoId":"c2001","submitType":1,"proveAnnexList":[],"repaymentInfoDto":)" +
+            << R"({"caseId":"{caseId}","lawyerCoId":"{companyId}","submitType":1,"proveAnnexList":[],"repaymentInfoDto":)" +
                    QJsonDocument(agreementUpdate(100.0)).toJson(QJsonDocument::Compact) + "}";
         QTest::newRow("contacts") << QByteArray("GET") << contactsPath + "{idCard}" << QByteArray();
         QTest::newRow("review") << QByteArray("GET") << reviewPath + "{reviewId}" << QByteArray();
@@ -921,8 +929,12 @@ private Q_SLOTS:
         QCOMPARE(codeOf(get(reviewPath + reviewId, firmAdminMobile)), 200);
         path.replace(QStringLiteral("{caseId}"), caseId)
             .replace(QStringLiteral("{idCard}"), firmCase.value(key("debtorIdCard")).toString())
-            .replace(QStringLiteral("{reviewId}"), reviewId);
-        body.replace("{caseId}", caseId.toUtf8()).replace("{recordId}", firmCase.value(key("id")).toString().toUtf8());
+            .replace(QStringLiteral("{reviewId}"), reviewId)
+            .replace(QStringLiteral("{companyId}"), committee);
+        body.replace("{caseId}", caseId.toUtf8())
+            .replace("{recordId}", firmCase.value(key("id")).toString().toUtf8())
+            .replace("{companyId}", committee.toUtf8())
+            .replace("{staffId}", DemoPeople::wangId.toUtf8());
         const QJsonObject answer = send(method, path, body, staffMobile).envelope();
         QCOMPARE(codeOf(answer), 404);
         QVERIFY(answer.value(key("msg")).toString().contains(QStringLiteral("不存在")));
@@ -1044,7 +1056,7 @@ private Q_SLOTS:
     void addingWithMediatorAndAmount() {
         const QJsonObject answer = dev(addPath, QJsonObject{{key("companyId"), committee},
                                                             {key("status"), QStringLiteral("doing")},
-                                                            {key("mediatorId"), QStringLiteral("u1004")},
+                                                            {key("mediatorId"), DemoPeople::wangId},
                                                             {key("delegationAmount"), 12345.67}});
         QCOMPARE(codeOf(answer), 200);
         const QString caseId = answer.value(key("data")).toArray().first().toObject().value(key("caseId")).toString();
@@ -1068,17 +1080,17 @@ private Q_SLOTS:
         row("not JSON", R"({"companyId":)");
         row("no organization", R"({"status":"doing"})");
         row("organization a number", R"({"companyId":2001,"status":"doing"})");
-        row("no status", R"({"companyId":"c2001"})");
-        row("unknown status", R"({"companyId":"c2001","status":"closed"})");
-        row("no cases", R"({"companyId":"c2001","status":"doing","count":0})");
-        row("too many cases", R"({"companyId":"c2001","status":"doing","count":101})");
-        row("count with a fraction", R"({"companyId":"c2001","status":"doing","count":1.5})");
-        row("count a text", R"({"companyId":"c2001","status":"doing","count":"2"})");
-        row("amount below zero", R"({"companyId":"c2001","status":"doing","delegationAmount":-5})");
-        row("amount in thousandths", R"({"companyId":"c2001","status":"doing","delegationAmount":10.005})");
-        row("amount a text", R"({"companyId":"c2001","status":"doing","delegationAmount":"100"})");
-        row("mediator a number", R"({"companyId":"c2001","status":"doing","mediatorId":1004})");
-        row("mediator of no such member", R"({"companyId":"c2001","status":"doing","mediatorId":"u9999"})");
+        row("no status", R"({"companyId":"{companyId}"})");
+        row("unknown status", R"({"companyId":"{companyId}","status":"closed"})");
+        row("no cases", R"({"companyId":"{companyId}","status":"doing","count":0})");
+        row("too many cases", R"({"companyId":"{companyId}","status":"doing","count":101})");
+        row("count with a fraction", R"({"companyId":"{companyId}","status":"doing","count":1.5})");
+        row("count a text", R"({"companyId":"{companyId}","status":"doing","count":"2"})");
+        row("amount below zero", R"({"companyId":"{companyId}","status":"doing","delegationAmount":-5})");
+        row("amount in thousandths", R"({"companyId":"{companyId}","status":"doing","delegationAmount":10.005})");
+        row("amount a text", R"({"companyId":"{companyId}","status":"doing","delegationAmount":"100"})");
+        row("mediator a number", R"({"companyId":"{companyId}","status":"doing","mediatorId":1004})");
+        row("mediator of no such member", R"({"companyId":"{companyId}","status":"doing","mediatorId":"u9999"})");
         row("no such organization", R"({"companyId":"c9999","status":"doing"})", 200, 404);
     }
 
@@ -1087,6 +1099,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, code);
         const qint64 before = committeeCases();
+        body.replace("{companyId}", committee.toUtf8());
         const Reply reply = server().send("POST", QUrl(fixture_.baseUrl() + addPath), body);
         QCOMPARE(reply.status, status);
         QCOMPARE(codeOf(reply.envelope()), code);

@@ -1,3 +1,4 @@
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ const QString deletePath = QStringLiteral("/file-service/file/delete/");
 const QString convertPath = QStringLiteral("/file-service/fileConverter/word2PdfPreview/");
 const QString ocrPath = QStringLiteral("/msg-service/ocr/pdfIdentify");
 const QString receiptId = QStringLiteral("demo-repayment-receipt");
-const QString otherMobile = QStringLiteral("13900139000");
+const QString otherMobile = DemoPeople::zhouMobile;
 const QByteArray boundary = "----chenglanBoundary7MA4YWxk";
 const QString badFormMessage = QStringLiteral("上传内容格式不正确");
 const QString missingFileMessage = QStringLiteral("文件不存在");

@@ -10,17 +10,9 @@ namespace {
 
 const QString listPath = QStringLiteral("/order-service/personMediate/findPageApp");
 
-Company committee() {
-    Company company;
-    company.id = DemoPeople::committeeId;
-    company.companyName = DemoPeople::committeeName;
-    company.role = DemoPeople::superAdministrator;
-    return company;
-}
-
 std::shared_ptr<ExternalMediationListModel> pendingCases() {
     return std::make_shared<ExternalMediationListModel>(
-        CaseStatus::pending, [] { return std::optional(committee()); }, MediateService::instance());
+        CaseStatus::pending, [] { return std::optional(DemoPeople::committee()); }, MediateService::instance());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "net/api/api_client.h"
 #include "net/service/user_service.h"
 #include "net/socket/k_socket.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
 
@@ -173,14 +174,17 @@ private Q_SLOTS:
         const QJsonObject connect = lastFrame(QStringLiteral("CONNECT"));
         QCOMPARE(connect.value(QStringLiteral("accept-version")).toString(), QStringLiteral("1.0,1.1,1.2"));
         QCOMPARE(connect.value(QStringLiteral("heart-beat")).toString(), QStringLiteral("5000,5000"));
-        QVERIFY(connect.value(QStringLiteral("userId")).toString().startsWith(QStringLiteral("lawyerApp_u1001_")));
+        QVERIFY(connect.value(QStringLiteral("userId"))
+                    .toString()
+                    .startsWith(QStringLiteral("lawyerApp_") + DemoPeople::linId + QLatin1Char('_')));
         QCOMPARE(connect.value(QStringLiteral("Authorization")).toString(), QStringLiteral("***"));
         const QJsonObject subscribe = lastFrame(QStringLiteral("SUBSCRIBE"));
         QCOMPARE(subscribe.value(QStringLiteral("id")).toString(), QStringLiteral("sub-0"));
         QCOMPARE(subscribe.value(QStringLiteral("destination")).toString(),
                  QStringLiteral("/user/exchange/stompUser/stompUserNotice"));
 
-        server().call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=1020202"));
+        server().call("POST", QStringLiteral("/dev/notices?mobile=") + DemoPeople::linMobile +
+                                  QStringLiteral("&command=1020202"));
         QTRY_COMPARE(commands_, QList<SocketCmd>{SocketCmd::joinOrgan});
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/demo_people.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -73,7 +75,7 @@ public:
     // Everything the devserver wrote to its error output so far (it is passed on to ours as well).
     QString errorOutput();
 
-    static inline const QString demoMobile = QStringLiteral("13800138000");
+    static inline const QString demoMobile = DemoPeople::linMobile;
 
 private:
     void passOnErrorOutput();

@@ -103,7 +103,8 @@ private:
 
     // Opens the selector and waits until its tree is shown.
     AddressSelectorDialogPage *openSelector(const AddressSelectOptions &options) {
-        dialog_ = showAddressSelectDialog(window_->window.get(), options,
+        dialog_ = showAddressSelectDialog(window_->window.get(),
+                                          AddressModel::treesOf(AddressService::instance(), options.isSingle), options,
                                           [this](const std::optional<QList<AddressInfo>> &areas) {
                                               answered_ = true;
                                               answer_ = areas;
@@ -200,7 +201,7 @@ private Q_SLOTS:
     }
 
     void multiChoiceFollowsTapsAndConfirms() {
-        AddressSelectorDialogPage *page = openSelector({QStringLiteral("330000,440106"), false, false, {}});
+        AddressSelectorDialogPage *page = openSelector({QStringLiteral("330000,440106"), false, false});
         QVERIFY(page);
         QAbstractItemModelTester tester(page->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dialog_->findChild<QLabel *>(QStringLiteral("rightWindowTitle"))->text(), QStringLiteral("地区选择"));
@@ -253,7 +254,7 @@ private Q_SLOTS:
     }
     void closingWithoutConfirmAnswersNothing() {
         QFETCH(QString, closer);
-        AddressSelectorDialogPage *page = openSelector({QStringLiteral("330000"), false, false, {}});
+        AddressSelectorDialogPage *page = openSelector({QStringLiteral("330000"), false, false});
         QVERIFY(page);
         if (closer == QLatin1String("cancel")) {
             QTest::mouseClick(page->buttons()->cancelButton(), Qt::LeftButton);
@@ -278,7 +279,7 @@ private Q_SLOTS:
     void singleChoiceClosesWithTheChain() {
         QFETCH(QString, provinceId);
         QFETCH(QString, cityId);
-        AddressSelectorDialogPage *page = openSelector({QString(), true, true, {}});
+        AddressSelectorDialogPage *page = openSelector({QString(), true, true});
         QVERIFY(page);
         QVERIFY(server().waitForRequest(QStringLiteral("GET"), simpleTreePath));
         QVERIFY(!page->chips());
@@ -302,7 +303,8 @@ private Q_SLOTS:
 
     void aFailedLoadOffersARetry() {
         server().setFault(fullTreePath, QJsonObject{{QStringLiteral("status"), 500}}, 1);
-        dialog_ = showAddressSelectDialog(window_->window.get(), {}, {});
+        dialog_ = showAddressSelectDialog(window_->window.get(), AddressModel::treesOf(AddressService::instance(), false),
+                                          {}, {});
         auto *page = dialog_->findChild<AddressSelectorDialogPage *>();
         QTRY_VERIFY(page->findChild<ViewStateView *>() && page->findChild<ViewStateView *>()->isVisible());
         auto *error = page->findChild<ViewStateView *>();

@@ -1,6 +1,7 @@
 #include "model/entity/case/external_mediation_search.h"
 #include "net/service/mediate_service.h"
 #include "net/service/mediation_contact_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/select_organization.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-const QString committeeId = QStringLiteral("c2001");
+const QString committeeId = DemoPeople::committeeId;
 const QString listPathPrefix = QStringLiteral("/case-service/emergencyContact/findAllInfoByRelatedIdCard/");
 const QString savePath = QStringLiteral("/case-service/emergencyContact/save");
 const QString selfPath = QStringLiteral("/case-service/debtor/updateSelfDebtorInfo");
@@ -118,7 +119,8 @@ private:
 
     // The list in editing mode, in the right-hand window "联系人管理", once its rows are shown.
     MediationContactListPage *openEditingList() {
-        auto *page = new MediationContactListPage(idCard_, false);
+        auto *page = new MediationContactListPage(idCard_, false, CompanySelectModel::instance()->selectedCompany(),
+                                                  MediationContactService::instance());
         listWindow_ = DialogHelper::showRightWindow(page, window(), QStringLiteral("联系人管理"), 2.2);
         return page;
     }
@@ -177,7 +179,7 @@ private:
 
     // The form by itself in its window, as the list opens it.
     MediationContactModifyPage *showForm(const MediationContactInfo &contact) {
-        MediationContactModifyPage::show(window(), contact, [this](bool changed) { formClosedWith_ = changed; });
+        MediationContactModifyPage::show(window(), contact, MediationContactService::instance(), [this](bool changed) { formClosedWith_ = changed; });
         return form();
     }
 
@@ -636,7 +638,8 @@ private Q_SLOTS:
 
     // View-only, the list shows the contacts and reloads when pulled, but no row opens a form.
     void viewOnlyList() {
-        auto *page = new MediationContactListPage(idCard_, true, window());
+        auto *page = new MediationContactListPage(idCard_, true, CompanySelectModel::instance()->selectedCompany(),
+                                                  MediationContactService::instance(), window());
         page->setGeometry(0, 0, 600, 500);
         page->show();
         QTRY_VERIFY(rowsShown(page));

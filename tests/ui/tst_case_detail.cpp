@@ -1,6 +1,7 @@
 #include "manager/storage_keys.h"
 #include "net/service/address_service.h"
 #include "net/service/mediate_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/select_organization.h"
@@ -17,6 +18,7 @@
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/case_info_section.h"
 #include "ui/pages/case/case_review_detail_page.h"
+#include "ui/pages/case/case_routes.h"
 #include "ui/pages/case/external_mediate_update_page.h"
 #include "ui/pages/case/external_mediation_detail_page.h"
 #include "ui/pages/case/installment_method_picker.h"
@@ -45,7 +47,7 @@ Q_DECLARE_METATYPE(ExternalMediationStatus)
 
 namespace {
 
-const QString committeeId = QStringLiteral("c2001");
+const QString committeeId = DemoPeople::committeeId;
 const QString submitPath = QStringLiteral("/order-service/personMediate/submit");
 const QString remarkPath = QStringLiteral("/order-service/personMediate/mediateContent");
 const QString historyPath = QStringLiteral("/order-service/personMediate/findRecordByCaseId/");
@@ -113,7 +115,7 @@ private:
     }
 
     ExternalMediationDetailPage *openDetail(const ExternalMediationInfo &info) {
-        auto *page = new ExternalMediationDetailPage(info, committeeSelected());
+        auto *page = new ExternalMediationDetailPage(info, committeeSelected(), CaseRoutes::services());
         window_->stack->push(page, PageStack::Transition::none);
         return page;
     }
@@ -123,7 +125,7 @@ private:
     }
 
     ExternalMediateUpdatePage *openUpdate(const ExternalMediationInfo &info) {
-        auto *page = new ExternalMediateUpdatePage(info, committeeSelected());
+        auto *page = new ExternalMediateUpdatePage(info, committeeSelected(), MediateService::instance());
         page->setParent(window());
         page->resize(700, 760);
         page->show();
@@ -169,7 +171,8 @@ private:
 
     // An agreement stored and approved, as the organization's review would do it.
     void agreeAndApprove(const NewCase &added) {
-        auto model = std::make_shared<ExternalMediateUpdateModel>(added.caseId, committeeSelected()->selectedCompany());
+        auto model = std::make_shared<ExternalMediateUpdateModel>(added.caseId, committeeSelected()->selectedCompany(),
+                                                                  MediateService::instance());
         RepaymentInfo agreement;
         agreement.instalmentCount = 1;
         agreement.instalmentDate = 31;

@@ -1,6 +1,7 @@
 #include "manager/event_bus.h"
 #include "manager/storage_manager.h"
 #include "net/service/mediate_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/select_organization.h"
@@ -11,6 +12,7 @@
 #include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/center_alert.h"
 #include "ui/pages/case/case_filter_dialog.h"
+#include "ui/pages/case/case_routes.h"
 #include "ui/pages/case/case_table_model.h"
 #include "ui/pages/case/case_table_view.h"
 #include "ui/pages/case/distribute_case_page.h"
@@ -71,7 +73,7 @@ struct ShownTable {
     CaseTableView *table;
 
     explicit ShownTable(CaseStatus status)
-        : cases(listModel(status, company(QStringLiteral("c2001"), QStringLiteral("-1")))), rows(cases),
+        : cases(listModel(status, company(DemoPeople::committeeId, QStringLiteral("-1")))), rows(cases),
           table(new CaseTableView(&rows, &window)) {
         TestAwait::waitFor(cases->initData());
         window.resize(1100, 600);
@@ -87,8 +89,8 @@ class TestCaseList : public QObject {
     // A list of the committee, as its super administrator, in a shown window.
     static ExternalMediateListPage *showList(QWidget &window, CaseStatus status, std::function<void()> goToNextTab = {}) {
         auto *page = new ExternalMediateListPage(status, std::move(goToNextTab),
-                                                 companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1"))),
-                                                 MediateService::instance(), &window);
+                                                 companiesWith(company(DemoPeople::committeeId, QStringLiteral("-1"))),
+                                                 CaseRoutes::services(), &window);
         window.resize(1300, 800);
         page->resize(window.size());
         window.show();
@@ -107,7 +109,7 @@ private Q_SLOTS:
         QTest::addColumn<CaseStatus>("status");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonObject>("search");
-        const QJsonObject common{{QStringLiteral("lawyerCoId"), QStringLiteral("c2001")},
+        const QJsonObject common{{QStringLiteral("lawyerCoId"), DemoPeople::committeeId},
                                  {QStringLiteral("debtorNameStr"), QStringLiteral("张")},
                                  {QStringLiteral("role"), QStringLiteral("-1")}};
         QJsonObject doing = common;
@@ -122,7 +124,7 @@ private Q_SLOTS:
         QFETCH(CaseStatus, status);
         QFETCH(QString, path);
         QFETCH(QJsonObject, search);
-        auto model = listModel(status, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        auto model = listModel(status, company(DemoPeople::committeeId, QStringLiteral("-1")));
         TestAwait::waitFor(model->refreshByCondition(CaseSearchCondition{
             QStringLiteral("张"), QStringLiteral("林"), QStringLiteral("浙江省-杭州市-西湖区")}));
         QVERIFY(fixture_.server().waitForRequest(QStringLiteral("POST"), path));
@@ -148,7 +150,7 @@ private Q_SLOTS:
 
     // Page 1 clears the ticks, page 2 keeps them; select-all then means the rows loaded so far.
     void selectionFollowsThePages() {
-        auto model = listModel(CaseStatus::pending, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        auto model = listModel(CaseStatus::pending, company(DemoPeople::committeeId, QStringLiteral("-1")));
         TestAwait::waitFor(model->initData());
         QCOMPARE(model->list.size(), MediateService::casePageSize);
         QVERIFY(model->total() > MediateService::casePageSize);
@@ -168,7 +170,7 @@ private Q_SLOTS:
     // A case without "caseId" cannot be ticked alone; select-all ticks it as "", which a batch
     // take skips and a give-back sends.
     void casesWithoutIdsInTheSelection() {
-        auto model = listModel(CaseStatus::pending, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        auto model = listModel(CaseStatus::pending, company(DemoPeople::committeeId, QStringLiteral("-1")));
         TestAwait::waitFor(model->initData());
         model->list = model->list.mid(0, 2);
         model->list[1].caseId.reset();
@@ -186,7 +188,7 @@ private Q_SLOTS:
     }
 
     void takingACaseWithoutIdsIsRefused() {
-        auto model = listModel(CaseStatus::pending, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        auto model = listModel(CaseStatus::pending, company(DemoPeople::committeeId, QStringLiteral("-1")));
         RecordingFeedback feedback;
         ExternalMediationInfo info;
         info.caseId = QStringLiteral("k1");
@@ -215,8 +217,8 @@ private Q_SLOTS:
         QFETCH(CaseStatus, status);
         QFETCH(QString, role);
         QFETCH(QStringList, buttons);
-        auto companies = companiesWith(company(QStringLiteral("c2001"), role));
-        ExternalMediateListPage page(status, {}, companies, MediateService::instance());
+        auto companies = companiesWith(company(DemoPeople::committeeId, role));
+        ExternalMediateListPage page(status, {}, companies, CaseRoutes::services());
         page.resize(1000, 600);
         page.show();
         QTRY_VERIFY_WITH_TIMEOUT(!page.model()->list.isEmpty(), answerTimeoutMs);
@@ -284,12 +286,12 @@ private Q_SLOTS:
     void givingBackFromTheDetail() {
         // The detail, opened by its route, works for the application's selected organization.
         const std::shared_ptr<CompanySelectModel> organizations = CompanySelectModel::instance();
-        selectOrganization(*organizations, QStringLiteral("c2001"));
-        QCOMPARE(organizations->selectedCompany()->id, QStringLiteral("c2001"));
+        selectOrganization(*organizations, DemoPeople::committeeId);
+        QCOMPARE(organizations->selectedCompany()->id, DemoPeople::committeeId);
         TestWindow window(QSize(1300, 800));
         auto *page = new ExternalMediateListPage(CaseStatus::doing, {},
-                                                 companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1"))),
-                                                 MediateService::instance());
+                                                 companiesWith(company(DemoPeople::committeeId, QStringLiteral("-1"))),
+                                                 CaseRoutes::services());
         window.stack->push(page, PageStack::Transition::none);
         QTRY_VERIFY_WITH_TIMEOUT(!page->model()->list.isEmpty(), answerTimeoutMs);
         const QString caseId = *page->model()->list[0].caseId;
@@ -415,8 +417,8 @@ private Q_SLOTS:
     }
 
     void keyboardTicksAndSelectsAll() {
-        auto companies = companiesWith(company(QStringLiteral("c2001"), QStringLiteral("-1")));
-        ExternalMediateListPage page(CaseStatus::doing, {}, companies, MediateService::instance());
+        auto companies = companiesWith(company(DemoPeople::committeeId, QStringLiteral("-1")));
+        ExternalMediateListPage page(CaseStatus::doing, {}, companies, CaseRoutes::services());
         page.resize(1100, 700);
         page.show();
         QTRY_VERIFY_WITH_TIMEOUT(!page.model()->list.isEmpty(), answerTimeoutMs);
@@ -432,7 +434,7 @@ private Q_SLOTS:
 
     // The table's rows follow the list (replaced, appended) and its ticks, under Qt's own model checker.
     void tableRowsUnderTheModelChecker() {
-        auto model = listModel(CaseStatus::doing, company(QStringLiteral("c2001"), QStringLiteral("-1")));
+        auto model = listModel(CaseStatus::doing, company(DemoPeople::committeeId, QStringLiteral("-1")));
         CaseTableModel rows(model);
         QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         TestAwait::waitFor(model->initData());

@@ -1,5 +1,6 @@
 #include "model/entity/case/external_mediation_search.h"
 #include "net/service/mediate_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/test_window.h"
@@ -31,7 +32,7 @@ Q_DECLARE_METATYPE(OptionalStatus)
 
 namespace {
 
-const QString committeeId = QStringLiteral("c2001");
+const QString committeeId = DemoPeople::committeeId;
 const QString committeeName = QStringLiteral("西湖调委会");
 const QString detailPath = QStringLiteral("/order-service/caseReviewRecord/findById/");
 const QString cancelPath = QStringLiteral("/order-service/personMediate/cancelSubmit/");
@@ -139,7 +140,7 @@ private:
     }
 
     CaseReviewDetailPage *open(const QString &reviewId) {
-        dialog_ = CaseReviewDetailPage::show(window_->window.get(), reviewId, [this] { ++closedCount_; });
+        dialog_ = CaseReviewDetailPage::show(window_->window.get(), reviewId, MediateService::instance(), [this] { ++closedCount_; });
         return dialog_ ? dialog_->findChild<CaseReviewDetailPage *>() : nullptr;
     }
 
@@ -384,19 +385,19 @@ private Q_SLOTS:
         QTest::newRow("under review") << "none"
                                       << "审核中"
                                       << "审核中"
-                                      << "img_review_under_review.svg";
+                                      << "审核中.svg";
         QTest::newRow("passed") << "approve"
                                 << "审核通过"
                                 << "审核成功"
-                                << "img_review_passed.svg";
+                                << "审核通过.svg";
         QTest::newRow("rejected") << "reject"
                                   << "审核驳回"
                                   << "审核驳回"
-                                  << "img_review_rejected.svg";
+                                  << "审核驳回.svg";
         QTest::newRow("cancelled") << "cancel"
                                    << "已取消"
                                    << "已取消"
-                                   << "img_review_cancelled.svg";
+                                   << "已取消.svg";
     }
     void detailShowsEachState() {
         QFETCH(QString, decision);
@@ -523,7 +524,7 @@ private Q_SLOTS:
         QFETCH(bool, isFirst);
         const QString reviewId = submitAgreement();
         QVERIFY(!reviewId.isEmpty());
-        auto model = std::make_shared<CaseReviewModel>();
+        auto model = std::make_shared<CaseReviewModel>(MediateService::instance());
         if (!isFirst) {
             TestAwait::waitFor(model->loadReviewInfo(reviewId, true));
             QVERIFY(model->info());
@@ -539,7 +540,7 @@ private Q_SLOTS:
     }
 
     void withdrawingWithoutAReviewSendsNothing() {
-        auto model = std::make_shared<CaseReviewModel>();
+        auto model = std::make_shared<CaseReviewModel>(MediateService::instance());
         server().clearRecords();
         QVERIFY(!TestAwait::waitFor(model->cancelReview()));
         for (const QJsonValue &request : server().requests()) {

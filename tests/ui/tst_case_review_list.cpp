@@ -1,6 +1,7 @@
 #include "net/api/api_client.h"
 #include "net/service/case_service.h"
 #include "net/service/mediate_service.h"
+#include "support/demo_people.h"
 #include "support/recording_feedback.h"
 #include "support/wait_for.h"
 #include "support/window_fixture.h"
@@ -10,6 +11,7 @@
 #include "ui/pages/case/case_page.h"
 #include "ui/pages/case/case_review_detail_page.h"
 #include "ui/pages/case/case_review_list_page.h"
+#include "ui/pages/case/case_routes.h"
 #include "view_model/case/case_review_list_model.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/root/root_tab.h"
@@ -35,7 +37,8 @@ constexpr int answerTimeoutMs = 15000;
 Company company(const QString &id, const QString &role = QStringLiteral("-1")) {
     Company organization;
     organization.id = id;
-    organization.companyName = id == QLatin1String("c2001") ? QStringLiteral("西湖调委会") : QStringLiteral("澄岚律所");
+    organization.companyName =
+        id == DemoPeople::committeeId ? QStringLiteral("西湖调委会") : QStringLiteral("澄岚律所");
     organization.role = role;
     return organization;
 }
@@ -110,7 +113,7 @@ class TestCaseReviewList : public QObject {
     // The case area of the committee on its last tab.
     CasePage *openCaseArea(TabModel *tabs = nullptr, std::shared_ptr<CompanySelectModel> companies =
                                                          companiesWith(company(DemoPeople::committeeId))) {
-        auto *cases = new CasePage(std::move(companies), tabs, MediateService::instance(), CaseService::instance(),
+        auto *cases = new CasePage(std::move(companies), tabs, CaseRoutes::services(),
                                    fixture_.window().window.get());
         cases->resize(fixture_.window().window->size());
         cases->show();

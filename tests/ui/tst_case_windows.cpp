@@ -1,6 +1,7 @@
 #include "model/entity/case/external_mediation_search.h"
 #include "net/service/address_service.h"
 #include "net/service/mediate_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/select_organization.h"
@@ -15,6 +16,7 @@
 #include "ui/dialog/action_list_dialog.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/case_filter_dialog.h"
+#include "ui/pages/case/case_routes.h"
 #include "ui/pages/case/distribute_case_page.h"
 #include "ui/pages/case/repayment_note_page.h"
 #include "ui/view_state/view_state_view.h"
@@ -40,8 +42,8 @@ namespace {
 
 const QString areaTreePath = QStringLiteral("/user-service/area/getAreaTree");
 const QString handOnPath = QStringLiteral("/order-service/personMediate/reassignment");
-const QString committeeId = QStringLiteral("c2001");
-const QString membersPath = QStringLiteral("/user-service/employeeI/findByCompanyId/c2001");
+const QString committeeId = DemoPeople::committeeId;
+const QString membersPath = QStringLiteral("/user-service/employeeI/findByCompanyId/") + DemoPeople::committeeId;
 
 int indexOfId(const QList<AddressInfo> &areas, const QString &id) {
     for (int index = 0; index < areas.size(); ++index) {
@@ -77,13 +79,14 @@ private:
 
     CaseFilterDialog *openFilter(CaseStatus group, const CaseSearchCondition &condition,
                                  AreaListModel::Loader loader = {}) {
-        dialog_ = showCaseFilterDialog(
-            window(), group, condition,
-            [this](std::optional<CaseSearchCondition> answer) {
-                answered_ = true;
-                condition_ = answer;
-            },
-            std::move(loader));
+        if (!loader) {
+            loader = AreaListModel::fullTreeOf(CaseRoutes::services().addresses);
+        }
+        dialog_ = showCaseFilterDialog(window(), group, condition, std::move(loader),
+                                       [this](std::optional<CaseSearchCondition> answer) {
+                                           answered_ = true;
+                                           condition_ = answer;
+                                       });
         return dialog_ ? dialog_->findChild<CaseFilterDialog *>() : nullptr;
     }
 
@@ -113,7 +116,8 @@ private:
 
     DistributeCasePage *openHandOn(const QList<QPair<QString, QString>> &numbers) {
         dialog_ = DistributeCasePage::show(
-            window(), numbers, [this](bool handedOn) { closedWith_ = handedOn; }, committeeSelected());
+            window(), numbers, [this](bool handedOn) { closedWith_ = handedOn; }, committeeSelected(),
+            CaseRoutes::services());
         return dialog_ ? dialog_->findChild<DistributeCasePage *>() : nullptr;
     }
 
@@ -164,7 +168,7 @@ private Q_SLOTS:
             QStringLiteral("/order-service/repaymentInfo/findMediationRecordForApp/") + caseId,
             {{QStringLiteral("rawBody"), QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}},
             1);
-        auto *note = new RepaymentNotePage(caseId, window());
+        auto *note = new RepaymentNotePage(caseId, CaseRoutes::services().cases, window());
         note->resize(600, 700);
         note->show();
         QTRY_VERIFY(note->model()->info().has_value() && !note->model()->isBusy());
@@ -409,7 +413,7 @@ private Q_SLOTS:
                 .center());
         QCOMPARE(page->mediatorField()->text(), QStringLiteral("周明远"));
         QVERIFY(page->chosenMember());
-        QCOMPARE(page->chosenMember()->id, QStringLiteral("u1002"));
+        QCOMPARE(page->chosenMember()->id, DemoPeople::zhouId);
         QTRY_VERIFY(!window()->findChild<ActionListDialog *>());
     }
 
@@ -471,7 +475,7 @@ private Q_SLOTS:
             QVERIFY(server().waitForRequest(QStringLiteral("POST"), handOnPath));
             const QJsonObject body = server().requests().last().toObject().value(QStringLiteral("body")).toObject();
             QCOMPARE(body.value(QStringLiteral("caseIds")).toArray(), QJsonArray({numbers[0].first, numbers[1].first}));
-            QCOMPARE(body.value(QStringLiteral("mediatorId")).toString(), QStringLiteral("u1004"));
+            QCOMPARE(body.value(QStringLiteral("mediatorId")).toString(), DemoPeople::wangId);
             QCOMPARE(body.value(QStringLiteral("mediatorName")).toString(), QStringLiteral("王建国"));
             QTRY_VERIFY(feedback_->shown.contains(QStringLiteral("dismiss")));  // the progress overlay went away
         }

@@ -7,6 +7,7 @@
 #include "net/service/mediate_service.h"
 #include "net/service/message_service.h"
 #include "net/service/system_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/wait_for.h"
 #include "ui/components/organization_chip.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-const QString committee = QStringLiteral("c2001");  // 西湖调委会, the demo user's super administration
-const QString lawFirm = QStringLiteral("c2002");    // 澄岚律所, where the demo user is a member
+const QString committee = DemoPeople::committeeId;  // 西湖调委会, the demo user's super administration
+const QString lawFirm = DemoPeople::lawFirmId;      // 澄岚律所, where the demo user is a member
 const QString figuresPath = QStringLiteral("/order-service/caseInfoI/getPeopleMediationHome/");
 const QString noticesPath = QStringLiteral("/msg-service/msgRecord/findPage");
 constexpr int answerTimeoutMs = 15000;

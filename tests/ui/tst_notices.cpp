@@ -1,7 +1,9 @@
 #include "net/api/api_client.h"
+#include "net/service/address_service.h"
 #include "net/service/message_service.h"
 #include "net/service/user_service.h"
 #include "net/socket/k_socket.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/test_window.h"
@@ -42,7 +44,10 @@ private:
     DevServerProcess &server() { return fixture_.server(); }
 
     void push(const QString &command, const QJsonObject &notice = {}) {
-        server().call("POST", QStringLiteral("/dev/notices?mobile=13800138000&command=") + command, notice);
+        server().call(
+            "POST",
+            QStringLiteral("/dev/notices?mobile=") + DemoPeople::linMobile + QStringLiteral("&command=") + command,
+            notice);
     }
 
     MessagePage *messagePage() const { return qobject_cast<MessagePage *>(frame_->tabStack(3)->top()); }
@@ -142,7 +147,7 @@ private Q_SLOTS:
     void anEmptyMessageCentreReloadsFromItsEmptyView() {
         server().setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({})}}, 1);
         frame_->changeSelectPage(3);
-        auto *page = new MessagePage(unread_, MessageService::instance());
+        auto *page = new MessagePage(unread_, MessageService::instance(), AddressService::instance());
         frame_->tabStack(3)->push(page, PageStack::Transition::none);
         ViewStateView *empty = nullptr;
         QTRY_VERIFY((empty = page->findChild<ViewStateView *>()) && empty->isVisible());
@@ -165,7 +170,7 @@ private Q_SLOTS:
                                  {QStringLiteral("createTime"), QStringLiteral("2026-12-01 09:30:00")}};
         server().setFault(noticePagePath, {{QStringLiteral("rawBody"), pageBody({notice})}}, 1);
         frame_->changeSelectPage(3);
-        auto *page = new MessagePage(unread_, MessageService::instance());
+        auto *page = new MessagePage(unread_, MessageService::instance(), AddressService::instance());
         frame_->tabStack(3)->push(page, PageStack::Transition::none);
         QTRY_COMPARE(page->list()->listView()->model()->rowCount(), 1);
         QListView *view = page->list()->listView();

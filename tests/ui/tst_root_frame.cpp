@@ -61,24 +61,34 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reloadsOrganizations");
         QTest::addColumn<bool>("refreshesUnread");
         QTest::addColumn<bool>("forcesOffline");
-        QTest::newRow("joined an organization") << "1020202" << true << true << false;
-        QTest::newRow("signed in elsewhere") << "1010101" << false << false << true;
-        QTest::newRow("any other notice") << "103" << false << true << false;
-        QTest::newRow("no code") << "" << false << true << false;
+        QTest::addColumn<bool>("tellsMembership");
+        QTest::addColumn<bool>("tellsApplication");
+        QTest::newRow("joined an organization") << "1020202" << true << true << false << true << false;
+        QTest::newRow("applied to my organization") << "1020101" << false << true << false << false << true;
+        QTest::newRow("signed in elsewhere") << "1010101" << false << false << true << false << false;
+        QTest::newRow("any other notice") << "103" << false << true << false << false << false;
+        QTest::newRow("no code") << "" << false << true << false << false << false;
     }
     void socketCommands() {
         QFETCH(QString, code);
         QFETCH(bool, reloadsOrganizations);
         QFETCH(bool, refreshesUnread);
         QFETCH(bool, forcesOffline);
+        QFETCH(bool, tellsMembership);
+        QFETCH(bool, tellsApplication);
         int reloads = 0;
         int refreshes = 0;
         int offline = 0;
-        const SocketCommandRouter router({[&] { ++reloads; }, [&] { ++refreshes; }, [&] { ++offline; }});
+        int memberships = 0;
+        int applications = 0;
+        const SocketCommandRouter router({[&] { ++reloads; }, [&] { ++refreshes; }, [&] { ++offline; },
+                                          [&] { ++memberships; }, [&] { ++applications; }});
         router.route(covertSocketCmd(code));
         QCOMPARE(reloads, int(reloadsOrganizations));
         QCOMPARE(refreshes, int(refreshesUnread));
         QCOMPARE(offline, int(forcesOffline));
+        QCOMPARE(memberships, int(tellsMembership));
+        QCOMPARE(applications, int(tellsApplication));
     }
 
     // While the login page slides in, the old frame is still there: a late "Logout" (a 401

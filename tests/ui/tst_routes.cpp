@@ -1,4 +1,5 @@
 #include "config/build_config.h"
+#include "model/entity/bank_card/bank_card_info.h"
 #include "model/entity/case/external_mediation_info.h"
 #include "ui/dialog/dialog_helper.h"
 #include "ui/dialog/overlay_dialog.h"
@@ -64,24 +65,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pageClass");
         using Transition = PageStack::Transition;
         const QVariant none;
-        const QVariant record = QVariantMap{{QStringLiteral("id"), QStringLiteral("1")}};
         const QVariant preview = QVariantMap{{QStringLiteral("urls"), QStringList{QStringLiteral("a.png")}},
                                              {QStringLiteral("initialPage"), 0}};
         QTest::newRow("splash") << "splash" << none << Transition::none << "SplashPage";
         QTest::newRow("/") << "/" << none << Transition::none << "TabPage";
         QTest::newRow("login") << "login" << none << Transition::dialog << "LoginPage";
-        QTest::newRow("register") << "register" << none << Transition::slide << "";
+        QTest::newRow("register") << "register" << none << Transition::slide << "RegisterPage";
         QTest::newRow("externalMediationDetail") << "externalMediationDetail"
                                                  << QVariant::fromValue(ExternalMediationInfo()) << Transition::slide
                                                  << "ExternalMediationDetailPage";
         QTest::newRow("addressList") << "addressList" << none << Transition::slide << "";
-        QTest::newRow("organization") << "organization" << none << Transition::slide << "";
-        QTest::newRow("addressListSelect") << "addressListSelect" << none << Transition::slide << "";
-        QTest::newRow("personInfo") << "personInfo" << none << Transition::slide << "";
-        QTest::newRow("bankCardDetail") << "bankCardDetail" << record << Transition::slide << "";
+        QTest::newRow("organization") << "organization" << none << Transition::slide << "OrganSearchPage";
+        QTest::newRow("addressListSelect") << "addressListSelect" << none << Transition::slide << "AddressListSearchPage";
+        QTest::newRow("personInfo") << "personInfo" << none << Transition::slide << "TitledPage";
+        QTest::newRow("bankCardDetail") << "bankCardDetail" << QVariant::fromValue(BankCardInfo()) << Transition::slide
+                                        << "TitledPage";
         QTest::newRow("bankCardAddVerifyPhone") << "bankCardAddVerifyPhone" << QVariant(QStringLiteral("13800138000"))
-                                                << Transition::slide << "";
-        QTest::newRow("accountCancellation") << "accountCancellation" << none << Transition::slide << "";
+                                                << Transition::slide << "BankCardAddVerifyPhonePage";
+        QTest::newRow("accountCancellation") << "accountCancellation" << none << Transition::slide << "TitledPage";
         QTest::newRow("newsList") << "newsList" << none << Transition::slide << "";
         QTest::newRow("bigImagePreview") << "bigImagePreview" << preview << Transition::slide << "";
     }
@@ -126,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("preview page as a text")
             << "bigImagePreview"
             << QVariant(QVariantMap{{QStringLiteral("urls"), QStringList()}, {QStringLiteral("initialPage"), QStringLiteral("0")}});
+        QTest::newRow("card as a map") << "bankCardDetail" << QVariant(QVariantMap{{QStringLiteral("id"), QStringLiteral("1")}});
         QTest::newRow("record missing") << "externalMediationDetail" << QVariant();
         QTest::newRow("case as a map") << "externalMediationDetail"
                                        << QVariant(QVariantMap{{QStringLiteral("caseId"), QStringLiteral("1")}});

@@ -5,6 +5,7 @@
 #include "net/api/api_client.h"
 #include "net/service/message_service.h"
 #include "net/service/user_service.h"
+#include "support/demo_people.h"
 #include "support/dev_server_fixture.h"
 #include "support/recording_feedback.h"
 #include "support/test_window.h"
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(page);
         auto *login = find<QPushButton>(QStringLiteral("loginButton"));
         QTest::mouseClick(login, Qt::LeftButton);
-        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), DemoPeople::linMobile);
         QTest::mouseClick(login, Qt::LeftButton);
         QTest::keyClicks(find<QLineEdit>(QStringLiteral("pictureCodeField")), QStringLiteral("abcd"));
         QTest::mouseClick(login, Qt::LeftButton);
@@ -110,7 +111,7 @@ private Q_SLOTS:
         LoginPage *page = openLogin();
         auto *sms = find<SmsCodeBtn>(QStringLiteral("smsCodeButton"));
         QTest::mouseClick(sms, Qt::LeftButton);
-        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), DemoPeople::linMobile);
         QTest::keyClicks(find<QLineEdit>(QStringLiteral("pictureCodeField")), QStringLiteral("!!!!"));
         QTest::mouseClick(sms, Qt::LeftButton);
         QCOMPARE(feedback_->shown, (QStringList{QStringLiteral("toast:请输入手机号！"), QStringLiteral("toast:请输入正确的图形验证码！")}));
@@ -119,7 +120,7 @@ private Q_SLOTS:
 
     void countdownDisablesTheButton() {
         LoginPage *page = openLogin();
-        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), DemoPeople::linMobile);
         find<QLineEdit>(QStringLiteral("pictureCodeField"))->setText(page->model()->imgCode().toLower());
         auto *sms = find<SmsCodeBtn>(QStringLiteral("smsCodeButton"));
         QTest::mouseClick(sms, Qt::LeftButton);
@@ -134,7 +135,7 @@ private Q_SLOTS:
 
     void threeFailuresReplaceThePicture() {
         LoginPage *page = openLogin();
-        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), DemoPeople::linMobile);
         QTest::keyClicks(find<QLineEdit>(QStringLiteral("pictureCodeField")), QStringLiteral("zzzz"));
         QTest::keyClicks(find<QLineEdit>(QStringLiteral("smsCodeField")), QStringLiteral("000000"));
         const QString firstPicture = page->model()->imgCodeId();
@@ -148,7 +149,7 @@ private Q_SLOTS:
 
     void successEntersTheFrame() {
         LoginPage *page = openLogin();
-        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), QStringLiteral("13800138000"));
+        QTest::keyClicks(find<QLineEdit>(QStringLiteral("mobileField")), DemoPeople::linMobile);
         find<QLineEdit>(QStringLiteral("pictureCodeField"))->setText(page->model()->imgCode());
         QTest::mouseClick(find<SmsCodeBtn>(QStringLiteral("smsCodeButton")), Qt::LeftButton);
         QTRY_VERIFY(!page->model()->codeId().isEmpty());

@@ -6,9 +6,10 @@
 #include "model/entity/case/external_mediation_response.h"
 #include "model/entity/case/external_mediation_search.h"
 #include "model/entity/case/mediation_contact_info.h"
-#include "model/entity/home/mediation_performance_info.h"
 #include "model/entity/case/repayment_channel.h"
 #include "model/entity/case/repayment_search_condition.h"
+#include "model/entity/home/mediation_performance_info.h"
+#include "support/demo_people.h"
 #include "util/json_reader.h"
 #include "util/json_transform_util.h"
 
@@ -79,7 +80,7 @@ RepaymentInfo agreement() {
     info.agreedRepaymentDate = QStringLiteral("2026-12-31");
     info.creditorName = QStringLiteral("杭州信达资产管理有限公司");
     info.instalment = true;
-    info.repaymentCompanyId = QStringLiteral("c2001");
+    info.repaymentCompanyId = DemoPeople::committeeId;
     info.repaymentCompanyName = QStringLiteral("西湖调委会");
     info.repaymentChannel = QStringLiteral("2");
     return info;
@@ -463,7 +464,8 @@ private Q_SLOTS:
                    R"("agreedRepaymentDate":"2026-12-31","settleCertificateUrl":"",)"
                    R"("creditorName":"杭州信达资产管理有限公司","repaymentAmount":0,"repaymentDate":null,)"
                    R"("paymentBankCardNo":null,"paymentMode":null,"repaymentMode":"2",)"
-                   R"("repaymentCompanyId":"c2001","repaymentCompanyName":"西湖调委会","repaymentChannel":"2"})");
+                   R"("repaymentCompanyId":"{committeeId}","repaymentCompanyName":"西湖调委会","repaymentChannel":"2"})")
+                   .replace("{committeeId}", DemoPeople::committeeId.toUtf8());
         RepaymentInfo repayment = RepaymentInfo::fromJson(
             parse(R"({"id":"x","caseId":"k1","repaymentMode":"1","instalmentCount":"1","paymentMode":"1",)"
                   R"("paymentBankCardNo":"6222 0000 1111 2222","repaymentDate":"2026-05-05","repaymentAmount":300.25,)"
@@ -514,14 +516,15 @@ private Q_SLOTS:
         param.caseNo = QStringLiteral("N1");
         param.lawyerId = QStringLiteral("u1");
         param.lawyerName = QStringLiteral("李调解");
-        param.lawyerCoId = QStringLiteral("c2001");
+        param.lawyerCoId = DemoPeople::committeeId;
         param.lawyerCoName = QStringLiteral("西湖调委会");
         param.submitType = ExternalMediationStatus::repayment;
         param.proveAnnexList = {CaseAnnex::ofUpload(upload(), CaseAnnexSubtype::externalMediationRepayment)};
         const QByteArray text = param.toOrderedJson().toJson();
-        const QByteArray head = R"({"caseId":"k1","caseNo":"N1","lawyerId":"u1","lawyerName":"李调解",)"
-                                R"("lawyerCoId":"c2001","lawyerCoName":"西湖调委会","submitType":2,)"
-                                R"("repaymentInfoDto":{"instalmentCount":0,)";
+        const QByteArray head = QByteArray(R"({"caseId":"k1","caseNo":"N1","lawyerId":"u1","lawyerName":"李调解",)"
+                                           R"("lawyerCoId":"{committeeId}","lawyerCoName":"西湖调委会","submitType":2,)"
+                                           R"("repaymentInfoDto":{"instalmentCount":0,)")
+                                    .replace("{committeeId}", DemoPeople::committeeId.toUtf8());
         QVERIFY2(text.startsWith(head), text.constData());
         QVERIFY(text.contains(R"("repaymentChannel":null},"proveAnnexList":[{"caseId":null,)"));
         QVERIFY(text.endsWith(R"("type":"3"}]})"));

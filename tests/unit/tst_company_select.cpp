@@ -3,6 +3,7 @@
 #include "model/entity/organization/company.h"
 #include "model/storage/sp_helper.h"
 #include "net/api/http_error.h"
+#include "support/demo_people.h"
 #include "support/recording_feedback.h"
 #include "support/test_storage.h"
 #include "support/wait_for.h"
@@ -57,7 +58,7 @@ private Q_SLOTS:
 
     void firstLoginSelectsTheFirst() {
         TestStorage storage;
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         auto model = makeModel();
         server_ = {company(QStringLiteral("A")), company(QStringLiteral("B"))};
         TestAwait::waitFor(model->preLoad());
@@ -68,7 +69,7 @@ private Q_SLOTS:
 
     void storedSelectionSurvivesUntilItsOrganizationGoes() {
         TestStorage storage;
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         SpHelper::setCompanyList({company(QStringLiteral("A")), company(QStringLiteral("B"))});
         SpHelper::setSelectCompanyId(QStringLiteral("B"));
         auto model = makeModel();
@@ -85,7 +86,7 @@ private Q_SLOTS:
 
     void unchangedListNotifiesNobody() {
         TestStorage storage;
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         auto model = makeModel();
         server_ = {company(QStringLiteral("A")), company(QStringLiteral("B"))};
         TestAwait::waitFor(model->loadData());
@@ -104,7 +105,7 @@ private Q_SLOTS:
 
     void emptyListClearsTheSelection() {
         TestStorage storage;
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         auto model = makeModel();
         server_ = {company(QStringLiteral("A"))};
         TestAwait::waitFor(model->loadData());
@@ -117,7 +118,7 @@ private Q_SLOTS:
     void failuresKeepWhatWasThere() {
         TestStorage storage;
         RecordingFeedback feedback;
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         SpHelper::setCompanyList({company(QStringLiteral("A"))});
         auto model = makeModel();
         serverFails_ = true;
@@ -131,7 +132,7 @@ private Q_SLOTS:
 
     void twoUsersKeepTheirOwnSelections() {
         TestStorage storage;
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         auto first = makeModel();
         server_ = {company(QStringLiteral("A")), company(QStringLiteral("B"))};
         TestAwait::waitFor(first->loadData());
@@ -139,12 +140,12 @@ private Q_SLOTS:
         first->reset();
         QVERIFY(!CompanySelectModel::sCompany());
 
-        signIn(QStringLiteral("13900139000"));
+        signIn(DemoPeople::zhouMobile);
         server_ = {company(QStringLiteral("C"))};
         TestAwait::waitFor(first->preLoad());
         QCOMPARE(first->selectedCompany()->id, QStringLiteral("C"));
 
-        signIn(QStringLiteral("13800138000"));
+        signIn(DemoPeople::linMobile);
         first->reset();
         serverFails_ = true;
         TestAwait::waitFor(first->preLoad());

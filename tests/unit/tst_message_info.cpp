@@ -1,4 +1,5 @@
 #include "model/entity/message/message_info.h"
+#include "support/demo_people.h"
 #include "util/json_reader.h"
 
 #include <QJsonDocument>
@@ -46,11 +47,13 @@ private Q_SLOTS:
     }
 
     void contentAsTextWithExtras() {
-        const MessageInfo notice =
-            decode("{\"command\":\"1020101\",\"content\":\"{\\\"申请人\\\":\\\"陈晓雯\\\",\\\"extras\\\":{\\\"companyId\\\":\\\"c2001\\\"}}\"}");
+        const MessageInfo notice = decode(
+            "{\"command\":\"1020101\",\"content\":\"{\\\"申请人\\\":\\\"陈晓雯\\\",\\\"extras\\\":{\\\"companyId\\\":"
+            "\\\"" +
+            DemoPeople::committeeId.toUtf8() + "\\\"}}\"}");
         QCOMPARE(notice.command, MessageCommand::userJoinApply);
         QCOMPARE(notice.contentLine(), QStringLiteral("申请人：陈晓雯      "));
-        QCOMPARE(notice.extras.value(QStringLiteral("companyId")).toString(), QStringLiteral("c2001"));
+        QCOMPARE(notice.extras.value(QStringLiteral("companyId")).toString(), DemoPeople::committeeId);
     }
 
     void contentForms_data() {

@@ -1,5 +1,6 @@
 #include "area_shots.h"
 
+#include "net/service/address_service.h"
 #include "ui/components/area/address_selector_dialog_page.h"
 #include "ui/components/area/area_tree_row_model.h"
 #include "ui/components/area/area_tree_view.h"
@@ -36,7 +37,7 @@ bool waitUntil(const std::function<bool()> &done) {
 }
 
 AddressSelectorDialogPage *openSelector(QWidget *window, const AddressSelectOptions &options) {
-    OverlayDialog *dialog = showAddressSelectDialog(window, options);
+    OverlayDialog *dialog = showAddressSelectDialog(window, AddressModel::treesOf(AddressService::instance(), options.isSingle), options);
     auto *page = dialog->findChild<AddressSelectorDialogPage *>();
     waitUntil([page] { return page->model().viewState() == ViewState::idle && !page->model().areas().isEmpty(); });
     return page;
@@ -64,7 +65,7 @@ void expandDown(AddressSelectorDialogPage *page, const QStringList &ids) {
 }
 
 std::shared_ptr<AreaListModel> loadedWheelModel() {
-    auto model = std::make_shared<AreaListModel>();
+    auto model = std::make_shared<AreaListModel>(AreaListModel::fullTreeOf(AddressService::instance()));
     model->getAddressInfo();
     waitUntil([model] { return model->viewState() != ViewState::busy && !model->areas().isEmpty(); });
     return model;
@@ -93,12 +94,12 @@ void showWheels(QWidget *window, const QString &provinceId, const QString &cityI
 void shootAll(const Shoot &shoot) {
     // Zhejiang whole and Tianhe district preselected; Guangdong and Guangzhou opened to show both.
     shoot(QStringLiteral("dialog_area_selector_multi"), [](QWidget *window) {
-        AddressSelectorDialogPage *page = openSelector(window, {QStringLiteral("330000,440106"), false, false, {}});
+        AddressSelectorDialogPage *page = openSelector(window, {QStringLiteral("330000,440106"), false, false});
         expandDown(page, {QStringLiteral("440000"), QStringLiteral("440100")});
         page->model().toggleSelectState({indexOfId(page->model().areas(), QStringLiteral("440000")), 1});
     });
     shoot(QStringLiteral("dialog_area_selector_single"), [](QWidget *window) {
-        AddressSelectorDialogPage *page = openSelector(window, {QString(), true, true, {}});
+        AddressSelectorDialogPage *page = openSelector(window, {QString(), true, true});
         expandDown(page, {QStringLiteral("330000")});
     });
     shoot(QStringLiteral("component_area_wheels"),

@@ -6,6 +6,7 @@
 #include "ui/components/labelled_text_field.h"
 #include "ui/dialog/card_dialog.h"
 #include "ui/dialog/dialog_helper.h"
+#include "ui/pages/case/case_routes.h"
 #include "ui/pages/case/external_mediate_update_page.h"
 #include "ui/pages/case/external_mediation_detail_page.h"
 #include "ui/pages/case/installment_method_picker.h"
@@ -44,7 +45,7 @@ QCoro::Task<std::optional<ExternalMediationInfo>> caseInMediation(ExternalMediat
 
 void shootDetail(const ExternalMediationInfo &info) {
     AppWindow app(QSize(1200, 760));
-    auto *page = new ExternalMediationDetailPage(info, CompanySelectModel::instance());
+    auto *page = new ExternalMediationDetailPage(info, CompanySelectModel::instance(), CaseRoutes::services());
     app.stack->push(page, PageStack::Transition::none);
     wait(1500);
     save(&app.window, QStringLiteral("page_case_detail_info"));
@@ -64,7 +65,7 @@ void shootDetail(const ExternalMediationInfo &info) {
 
 void shootUpdateForms(const ExternalMediationInfo &info) {
     shoot(QStringLiteral("window_case_update_agreement"), [info](QWidget *window) {
-        auto *page = new ExternalMediateUpdatePage(info, CompanySelectModel::instance());
+        auto *page = new ExternalMediateUpdatePage(info, CompanySelectModel::instance(), MediateService::instance());
         DialogHelper::showRightWindow(page, window, QStringLiteral("案件更新"), 2.2);
         wait(1200);
         page->setInstalmentCount(12);
@@ -77,7 +78,7 @@ void shootUpdateForms(const ExternalMediationInfo &info) {
         }
     });
     shoot(QStringLiteral("window_case_update_repayment"), [info](QWidget *window) {
-        auto *page = new ExternalMediateUpdatePage(info, CompanySelectModel::instance());
+        auto *page = new ExternalMediateUpdatePage(info, CompanySelectModel::instance(), MediateService::instance());
         DialogHelper::showRightWindow(page, window, QStringLiteral("案件更新"), 2.2);
         wait(1200);
         page->setSubmitType(true);

@@ -8,6 +8,7 @@
 #include "ui/components/labelled_text_field.h"
 #include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/case/case_filter_dialog.h"
+#include "ui/pages/case/case_routes.h"
 #include "ui/pages/case/distribute_case_page.h"
 #include "view_model/organization/company_select_model.h"
 
@@ -57,17 +58,19 @@ QCoro::Task<DistributeCasePage::CaseNumbers> casesInMediation(int count) {
 void CaseWindowShots::shootAll() {
     shoot(QStringLiteral("dialog_case_filter_doing"), [](QWidget *window) {
         const CaseSearchCondition condition{QStringLiteral("赵建华"), std::nullopt, std::nullopt};
-        OverlayDialog *dialog = showCaseFilterDialog(window, CaseStatus::doing, condition, {});
+        OverlayDialog *dialog = showCaseFilterDialog(window, CaseStatus::doing, condition,
+                                                     AreaListModel::fullTreeOf(CaseRoutes::services().addresses), {});
         turnWheelsTo(dialog->findChild<CaseFilterDialog *>(), QStringLiteral("浙江省"), QStringLiteral("杭州市"),
                      QStringLiteral("西湖区"));
     });
     shoot(QStringLiteral("dialog_case_filter_pending"), [](QWidget *window) {
-        OverlayDialog *dialog = showCaseFilterDialog(window, CaseStatus::pending, {}, {});
+        OverlayDialog *dialog = showCaseFilterDialog(window, CaseStatus::pending, {},
+                                                     AreaListModel::fullTreeOf(CaseRoutes::services().addresses), {});
         turnWheelsTo(dialog->findChild<CaseFilterDialog *>(), QString(), QString(), QString());
     });
     shoot(QStringLiteral("dialog_case_distribute"), [](QWidget *window) {
         const DistributeCasePage::CaseNumbers numbers = QCoro::waitFor(casesInMediation(14));
-        DistributeCasePage::show(window, numbers, {}, CompanySelectModel::instance());
+        DistributeCasePage::show(window, numbers, {}, CompanySelectModel::instance(), CaseRoutes::services());
         wait(800);
     });
 }

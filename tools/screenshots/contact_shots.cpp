@@ -74,7 +74,8 @@ void showViewOnly(QWidget *window, const QString &idCard) {
     card->setGeometry(40, 80, 640, 300);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 8, 0, 8);
-    layout->addWidget(new MediationContactListPage(idCard, true, card));
+    layout->addWidget(new MediationContactListPage(idCard, true, CompanySelectModel::instance()->selectedCompany(),
+                                                    MediationContactService::instance(), card));
     card->show();
 }
 
@@ -90,7 +91,7 @@ MediationContactInfo newContactOf(const QString &idCard) {
 }
 
 void openCustomRelation(QWidget *window, const QString &idCard) {
-    MediationContactModifyPage::show(window, newContactOf(idCard));
+    MediationContactModifyPage::show(window, newContactOf(idCard), MediationContactService::instance());
     wait(600);
     auto *page = window->findChild<MediationContactModifyPage *>();
     if (!page) {
@@ -122,19 +123,20 @@ void ContactShots::shootAll() {
         wait(800);
     });
     shoot(QStringLiteral("dialog_contacts_editing"), [&debtor](QWidget *window) {
-        DialogHelper::showRightWindow(new MediationContactListPage(debtor.idCard, false), window,
+        DialogHelper::showRightWindow(new MediationContactListPage(debtor.idCard, false, CompanySelectModel::instance()->selectedCompany(),
+                                                     MediationContactService::instance()), window,
                                       QStringLiteral("联系人管理"), 2.2);
         wait(800);
     });
     shoot(QStringLiteral("dialog_contact_add"),
-          [&debtor](QWidget *window) { MediationContactModifyPage::show(window, newContactOf(debtor.idCard)); });
+          [&debtor](QWidget *window) { MediationContactModifyPage::show(window, newContactOf(debtor.idCard), MediationContactService::instance()); });
     if (const auto contact = contactWhere(debtor.contacts, false)) {
         shoot(QStringLiteral("dialog_contact_modify"),
-              [&contact](QWidget *window) { MediationContactModifyPage::show(window, *contact); });
+              [&contact](QWidget *window) { MediationContactModifyPage::show(window, *contact, MediationContactService::instance()); });
     }
     if (const auto self = contactWhere(debtor.contacts, true)) {
         shoot(QStringLiteral("dialog_contact_modify_self"),
-              [&self](QWidget *window) { MediationContactModifyPage::show(window, *self); });
+              [&self](QWidget *window) { MediationContactModifyPage::show(window, *self, MediationContactService::instance()); });
     }
     shoot(QStringLiteral("dialog_contact_custom_relation"),
           [&debtor](QWidget *window) { openCustomRelation(window, debtor.idCard); });

@@ -1,6 +1,8 @@
 // Renders every page and dialog with demo data into PNG files:
 //   chenglan-screenshots <folder>
+#include "address_book_shots.h"
 #include "area_shots.h"
+#include "bank_card_shots.h"
 #include "case_detail_shots.h"
 #include "case_shots.h"
 #include "case_window_shots.h"
@@ -14,10 +16,14 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/service/user_service.h"
+#include "organization_shots.h"
+#include "profile_shots.h"
 #include "repayment_shots.h"
 #include "review_list_shots.h"
 #include "review_shots.h"
+#include "settings_shots.h"
 #include "shot_support.h"
+#include "support/demo_people.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/components/window_feedback.h"
 #include "ui/dialog/center_alert.h"
@@ -99,10 +105,10 @@ void shootFrame() {
         save(&app.window, QStringLiteral("frame_area_%1").arg(index));
     }
     wait(1200);  // connected and subscribed; the opened message centre cleared the flag
-    devPost(QStringLiteral("/dev/notices?mobile=13800138000&command=1030101"));
+    devPost(QStringLiteral("/dev/notices?mobile=") + DemoPeople::linMobile + QStringLiteral("&command=1030101"));
     wait(800);
     save(&app.window, QStringLiteral("frame_unread_dot"));
-    devPost(QStringLiteral("/dev/notices?mobile=13800138000&command=105"),
+    devPost(QStringLiteral("/dev/notices?mobile=") + DemoPeople::linMobile + QStringLiteral("&command=105"),
             QJsonObject{{QStringLiteral("title"), QStringLiteral("案件调解进展提醒：请尽快联系债务人并更新调解记录")},
                         {QStringLiteral("content"),
                          QJsonObject{{QStringLiteral("案件编号"), QStringLiteral("(2026)浙0106民调字第0318号")},
@@ -220,5 +226,10 @@ int main(int argc, char *argv[]) {
     ReviewListShots::shootAll();
     ContactShots::shootAll();
     CaseDetailShots::shootAll();
+    ProfileShots::shootAll();
+    BankCardShots::shootAll();
+    SettingsShots::shootAll();
+    OrganizationShots::shootAll();
+    AddressBookShots::shootAll();
     return 0;
 }

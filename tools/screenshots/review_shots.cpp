@@ -45,7 +45,7 @@ QCoro::Task<QString> reviewIdOf(CaseReviewStatus status, QString preferredStage)
 void shootDetail(const QString &name, CaseReviewStatus status, const QString &preferredStage) {
     const QString reviewId = QCoro::waitFor(reviewIdOf(status, preferredStage));
     AppWindow app(QSize(1200, 900));
-    CaseReviewDetailPage::show(&app.window, reviewId);
+    CaseReviewDetailPage::show(&app.window, reviewId, MediateService::instance());
     wait(800);
     save(&app.window, name);
 }

@@ -3,6 +3,7 @@
 #include "config/build_config.h"
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
+#include "support/demo_people.h"
 #include "ui/pages/case/case_page.h"
 #include "ui/pages/root/root_routes.h"
 #include "ui/pages/root/tab_page.h"
@@ -76,7 +77,17 @@ QJsonValue devCall(const QByteArray &method, const QString &path, const QJsonObj
 QJsonValue devPost(const QString &path, const QJsonObject &body) { return devCall("POST", path, body); }
 
 QJsonObject signInDemoUser() {
-    return devPost(QStringLiteral("/dev/session?mobile=13800138000")).toObject().value(QStringLiteral("user")).toObject();
+    return devPost(QStringLiteral("/dev/session?mobile=") + DemoPeople::linMobile)
+        .toObject()
+        .value(QStringLiteral("user"))
+        .toObject();
+}
+
+void signInAs(const QString &mobile) {
+    StorageManager::putObject(StorageKeys::user, devPost(QStringLiteral("/dev/session?mobile=") + mobile)
+                                                     .toObject()
+                                                     .value(QStringLiteral("user"))
+                                                     .toObject());
 }
 
 AppWindow::AppWindow(QSize size) : stack(new PageStack(&window)), feedback(&window) {

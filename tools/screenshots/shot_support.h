@@ -29,6 +29,8 @@ QJsonValue devCall(const QByteArray &method, const QString &path, const QJsonObj
 QJsonValue devPost(const QString &path, const QJsonObject &body = {});
 // Signs the first demo user in through the devserver's development endpoint.
 QJsonObject signInDemoUser();
+// Signs a demo person in through the development endpoint and stores him as the signed-in user.
+void signInAs(const QString &mobile);
 
 // A window with the main page stack, as the application has.
 struct AppWindow {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "model/entity/address_book/address_list_item.h"
 #include "model/entity/area/address_info.h"
 #include "model/entity/organization/company.h"
+#include "model/entity/organization/company_join_review_info_detail.h"
+#include "model/entity/organization/company_review_info.h"
+#include "model/entity/organization/emp_apply_item.h"
+#include "model/entity/organization/organization_item.h"
 #include "model/entity/session/user_info.h"
 
+#include <QJsonValue>
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -23,8 +32,31 @@ public:
     QCoro::Task<QList<AddressInfo>> getAddressData();
     QCoro::Task<QList<AddressInfo>> getSimpleAddressData();
 
+    // Joining organizations. A page of the search by name or id (a null page reads as empty).
+    QCoro::Task<QList<OrganizationItem>> getOrganizationData(QString keyword, int pageNumber);
+    QCoro::Task<QJsonValue> applyJoinCompany(QString companyId);
+    // The signed-in user's join applications, and his creation requests.
+    QCoro::Task<QList<CompanyReviewInfo>> getApplyJoinRecord();
+    QCoro::Task<QList<CompanyReviewInfo>> getCreateRecord();
+    QCoro::Task<CompanyJoinReviewInfoDetail> getCompanyJoinReviewDetail(QString joinId);
+    // Withdraws a join application (status "8").
+    QCoro::Task<QJsonValue> cancelApplyJoinCompany(QString joinId);
+    // Every pending application to the organization at once.
+    QCoro::Task<QList<EmpApplyItem>> getNewApplyData(QString companyId);
+    // approveStatus "1" approves, "2" refuses with the remark.
+    QCoro::Task<QJsonValue> handleApply(QString id, QString approveStatus, QString approveRemark);
+    // How many applications wait; the data must be a whole number of at least 0.
+    QCoro::Task<qint64> getApplyNum(QString companyId);
+
+    // The address book: the user's organizations with their members, those matching the keyword
+    // when one is given.
+    QCoro::Task<QList<AddressListItem>> getAddressListSearchData(std::optional<QString> keyword = std::nullopt);
+
 private:
     QCoro::Task<QList<AddressInfo>> getAreaTrees(QString path);
+    QCoro::Task<QList<CompanyReviewInfo>> getReviewRecords(QString path);
+    // A POST with query parameters whose answer is only its data.
+    QCoro::Task<QJsonValue> postForData(QString path, QList<QPair<QString, QString>> query);
 
     BaseHttp &client_;
 };

@@ -1,7 +1,9 @@
 #include "net/service/user_service.h"
 
 #include "config/build_config.h"
+#include "model/json/record_json.h"
 #include "net/api/api_client.h"
+#include "net/api/path_segment.h"
 #include "util/json_reader.h"
 
 #include <QJsonObject>
@@ -23,6 +25,20 @@ Query loginQuery(const QString &mobile, const QString &codeId, const QString &co
     return query;
 }
 
+Query registerQuery(const QString &employeeName, const QString &mobile, const QString &codeId, const QString &code,
+                    const QString &imgCodeId, const QString &imgCode, const QString &companyId,
+                    const UserService::DeviceInfo &device) {
+    Query query{{QStringLiteral("employeeName"), employeeName},
+                {QStringLiteral("mobile"), mobile},
+                {QStringLiteral("codeId"), codeId},
+                {QStringLiteral("code"), code},
+                {QStringLiteral("imgCodeId"), imgCodeId},
+                {QStringLiteral("imgCode"), imgCode},
+                {QStringLiteral("companyId"), companyId}};
+    query.append(device);
+    return query;
+}
+
 HttpRequest fastLoginRequest(const QString &deviceId, const QString &mobile) {
     HttpRequest request = HttpRequest::to("GET", QStringLiteral("/user-service/employeeAppI/peopleMediateFastLogin"),
                                           {{QStringLiteral("mobile"), mobile}, {QStringLiteral("deviceId"), deviceId}});
@@ -37,6 +53,14 @@ Query verificationCodeQuery(const QString &mobile, const QString &flag) {
 
 QJsonObject checkCodeBody(const QString &msgCode, const QString &msgId) {
     return QJsonObject{{QStringLiteral("msgId"), msgId}, {QStringLiteral("msgCode"), msgCode}};
+}
+
+QByteArray updateMobileBody(const QString &mobile, const QString &msgCode, const QString &msgId) {
+    OrderedJsonObject body;
+    body.insert(QStringLiteral("mobile"), mobile);
+    body.insert(QStringLiteral("msgId"), msgId);
+    body.insert(QStringLiteral("msgCode"), msgCode);
+    return body.toJson();
 }
 
 }  // namespace
@@ -71,6 +95,15 @@ QCoro::Task<UserInfo> UserService::login(QString mobile, QString codeId, QString
     co_return UserInfo::fromJson(JsonReader::requireObject(response.data, "UserInfo"));
 }
 
+QCoro::Task<UserInfo> UserService::registerUser(QString employeeName, QString mobile, QString codeId, QString code,
+                                                QString imgCodeId, QString imgCode, QString companyId,
+                                                DeviceInfo device) {
+    const HttpResponse response =
+        co_await client_.post(QStringLiteral("/user-service/employeeAppI/peopleMediateRegister"),
+                              registerQuery(employeeName, mobile, codeId, code, imgCodeId, imgCode, companyId, device));
+    co_return UserInfo::fromJson(JsonReader::requireObject(response.data, "UserInfo"));
+}
+
 QCoro::Task<QString> UserService::sendVerificationCode(QString mobile, QString flag) {
     const HttpResponse response =
         co_await client_.post(QStringLiteral("/user-service/employeeAppI/getVCode"), verificationCodeQuery(mobile, flag));
@@ -102,4 +135,44 @@ QCoro::Task<QJsonValue> UserService::judgeRealNameAuthentication() {
     const HttpResponse response =
         co_await client_.post(QStringLiteral("/user-service/employeeI/judgeRealNameAuthentication"));
     co_return response.data;
+}
+
+QCoro::Task<QJsonValue> UserService::updateUserInfo(ProfileUpdateParam param) {
+    const HttpResponse response = co_await client_.postJsonText(
+        QStringLiteral("/user-service/employeeI/updateEmployeeInfo"), param.toOrderedJson().toJson());
+    QJsonValue data = response.data;
+    co_return data;
+}
+
+QCoro::Task<QJsonValue> UserService::pushFlag(QString flag) {
+    const HttpResponse response =
+        co_await client_.get(QStringLiteral("/user-service/employeeI/updatePushFlag/") + pathSegment(flag));
+    QJsonValue data = response.data;
+    co_return data;
+}
+
+QCoro::Task<QList<RecentLoginDevice>> UserService::loginDeviceList() {
+    const HttpResponse response = co_await client_.get(QStringLiteral("/user-service/employeeAppI/getLastEmployeeLogin"));
+    QList<RecentLoginDevice> devices = RecordJson::list<RecentLoginDevice>(response.data, "RecentLoginDevice");
+    co_return devices;
+}
+
+QCoro::Task<QJsonValue> UserService::removeLoginDevice(QString deviceId) {
+    const HttpResponse response =
+        co_await client_.get(QStringLiteral("/user-service/employeeAppI/delete/") + pathSegment(deviceId));
+    QJsonValue data = response.data;
+    co_return data;
+}
+
+QCoro::Task<QJsonValue> UserService::cancelAccount() {
+    const HttpResponse response = co_await client_.get(QStringLiteral("/user-service/employeeAppI/cancelAccount"));
+    QJsonValue data = response.data;
+    co_return data;
+}
+
+QCoro::Task<QJsonValue> UserService::updatePhoneCode(QString mobile, QString msgCode, QString msgId) {
+    const HttpResponse response = co_await client_.postJsonText(QStringLiteral("/user-service/employeeI/updateMobile"),
+                                                                updateMobileBody(mobile, msgCode, msgId));
+    QJsonValue data = response.data;
+    co_return data;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The notice commands the application reacts to.
-enum class SocketCmd { joinOrgan, offline, unknown };
+enum class SocketCmd { joinOrgan, joinApply, offline, unknown };
 
-// "1020202" joinOrgan, "1010101" offline, anything else unknown.
+// "1020202" joinOrgan, "1020101" joinApply, "1010101" offline, anything else unknown.
 SocketCmd covertSocketCmd(const QString &command);

@@ -2,20 +2,16 @@
 
 #include "net/service/address_service.h"
 
-namespace {
-
-AddressModel::Loader serviceLoader(bool isSingle) {
-    if (isSingle) {
-        return [] { return AddressService::instance().getSimpleAddressData(); };
-    }
-    return [] { return AddressService::instance().getAddressData(); };
-}
-
-}  // namespace
-
 AddressModel::AddressModel(bool isSingle, const QString &selectedAreaIds, Loader loader)
     : isSingle_(isSingle), selectedAddressInfoIds_(selectedAreaIds.split(QLatin1Char(','), Qt::SkipEmptyParts)),
-      loader_(loader ? std::move(loader) : serviceLoader(isSingle)) {}
+      loader_(std::move(loader)) {}
+
+AddressModel::Loader AddressModel::treesOf(AddressService &service, bool isSingle) {
+    if (isSingle) {
+        return [&service] { return service.getSimpleAddressData(); };
+    }
+    return [&service] { return service.getAddressData(); };
+}
 
 QCoro::Task<> AddressModel::getAddressInfo() {
     auto keepAlive = shared_from_this();

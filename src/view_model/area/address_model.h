@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class AddressService;
+
 // The area tree of the area selector: the top-level areas with their selection, and the
 // preselected area ids. The single-choice form loads the simple tree.
 class AddressModel : public BaseModel {
@@ -17,9 +19,10 @@ class AddressModel : public BaseModel {
 public:
     using Loader = std::function<QCoro::Task<QList<AddressInfo>>()>;
 
-    // `selectedAreaIds` as given by the caller: ids joined with ",". Without a loader, the full or
-    // the simple tree of AddressService.
-    AddressModel(bool isSingle, const QString &selectedAreaIds, Loader loader = {});
+    // `selectedAreaIds` as given by the caller: ids joined with ",".
+    AddressModel(bool isSingle, const QString &selectedAreaIds, Loader loader);
+    // The trees of the service: the simple one for a single choice, else the full one.
+    static Loader treesOf(AddressService &service, bool isSingle);
 
     bool isSingle() const { return isSingle_; }
     const QList<AddressInfo> &areas() const { return areas_; }

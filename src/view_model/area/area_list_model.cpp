@@ -2,13 +2,11 @@
 
 #include "net/service/address_service.h"
 
-namespace {
+AreaListModel::AreaListModel(Loader loader) : loader_(std::move(loader)) {}
 
-QCoro::Task<QList<AddressInfo>> loadFullTree() { return AddressService::instance().getAddressData(); }
-
-}  // namespace
-
-AreaListModel::AreaListModel(Loader loader) : loader_(loader ? std::move(loader) : Loader(loadFullTree)) {}
+AreaListModel::Loader AreaListModel::fullTreeOf(AddressService &service) {
+    return [&service] { return service.getAddressData(); };
+}
 
 QCoro::Task<> AreaListModel::getAddressInfo() {
     auto keepAlive = shared_from_this();

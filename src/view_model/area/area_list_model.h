@@ -7,14 +7,17 @@
 
 #include <functional>
 
+class AddressService;
+
 // The area tree of the wheel chooser: the first tree's top-level areas.
 class AreaListModel : public BaseModel {
     Q_OBJECT
 public:
     using Loader = std::function<QCoro::Task<QList<AddressInfo>>()>;
 
-    // Without a loader, the full tree of AddressService.
-    explicit AreaListModel(Loader loader = {});
+    explicit AreaListModel(Loader loader);
+    // The full area tree of the service.
+    static Loader fullTreeOf(AddressService &service);
 
     const QList<AddressInfo> &areas() const { return areas_; }
 

@@ -8,7 +8,7 @@ QCoro::Task<> CaseReviewModel::loadReviewInfo(QString id, bool isFirst) {
         setBusy();
     }
     try {
-        CaseReviewInfo info = co_await MediateService::instance().getCaseReviewDetail(id);
+        CaseReviewInfo info = co_await service_.getCaseReviewDetail(id);
         info_ = std::move(info);
         setIdle();
     } catch (...) {
@@ -25,7 +25,7 @@ QCoro::Task<bool> CaseReviewModel::cancelReview() {
     }
     const CaseReviewInfo info = *info_;
     try {
-        co_await MediateService::instance().externalMediateCancelReview(
+        co_await service_.externalMediateCancelReview(
             info.id.value_or(QString()), info.caseId.value_or(QString()), info.caseStage);
     } catch (...) {
         showErrorToast(std::current_exception());

@@ -7,10 +7,14 @@
 
 #include <optional>
 
+class MediateService;
+
 // The review detail's model: one submitted update with its review, and its withdrawal.
 class CaseReviewModel : public BaseModel {
     Q_OBJECT
 public:
+    explicit CaseReviewModel(MediateService &service) : service_(service) {}
+
     const std::optional<CaseReviewInfo> &info() const { return info_; }
 
     // The first load shows the busy state and, when it fails, the error state; a later load that
@@ -20,5 +24,6 @@ public:
     QCoro::Task<bool> cancelReview();
 
 private:
+    MediateService &service_;
     std::optional<CaseReviewInfo> info_;
 };

@@ -52,8 +52,9 @@ bool mayHaveBeenStored(const std::exception_ptr &error) {
 
 }  // namespace
 
-ExternalMediateUpdateModel::ExternalMediateUpdateModel(QString caseId, std::optional<Company> company)
-    : caseId_(std::move(caseId)), company_(std::move(company)) {}
+ExternalMediateUpdateModel::ExternalMediateUpdateModel(QString caseId, std::optional<Company> company,
+                                                       MediateService &service)
+    : service_(service), caseId_(std::move(caseId)), company_(std::move(company)) {}
 
 QCoro::Task<> ExternalMediateUpdateModel::initData() {
     auto keepAlive = shared_from_this();
@@ -61,8 +62,8 @@ QCoro::Task<> ExternalMediateUpdateModel::initData() {
     try {
         const QString companyId = company_ ? company_->id : QString();
         QCoro::Task<QJsonValue> previous =
-            MediateService::instance().getExternalMediatePreviousUpdateInfo(caseId_, companyId);
-        QCoro::Task<RepaymentChannel> channelRequest = MediateService::instance().getExternalMediatePayeeList(caseId_);
+            service_.getExternalMediatePreviousUpdateInfo(caseId_, companyId);
+        QCoro::Task<RepaymentChannel> channelRequest = service_.getExternalMediatePayeeList(caseId_);
         co_await std::move(previous);
         const RepaymentChannel channel = co_await std::move(channelRequest);
         payees_ = PayeeInfo::listOf(channel);
@@ -76,7 +77,7 @@ QCoro::Task<> ExternalMediateUpdateModel::initData() {
 QCoro::Task<QList<CaseReviewInfo>> ExternalMediateUpdateModel::history() {
     const QString companyId = company_ ? company_->id : QString();
     QList<CaseReviewInfo> histories =
-        co_await MediateService::instance().getExternalMediationUpdateHistories(caseId_, companyId);
+        co_await service_.getExternalMediationUpdateHistories(caseId_, companyId);
     co_return histories;
 }
 
@@ -99,7 +100,7 @@ ExternalMediateUpdateModel::submit(QList<CaseAnnex> annexes, std::optional<QStri
     try {
         ExternalMediateUpdateParam param =
             updateParam(caseId_, company_, std::move(annexes), std::move(caseNo), submitType, std::move(repaymentInfo));
-        QString reviewId = co_await MediateService::instance().externalMediateUpdate(std::move(param));
+        QString reviewId = co_await service_.externalMediateUpdate(std::move(param));
         result.outcome = Outcome::stored;
         result.reviewId = reviewId;
     } catch (...) {

@@ -15,6 +15,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class MediateService;
+
 // The update form's model: the payees of the case and the submission.
 class ExternalMediateUpdateModel : public BaseModel {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
         std::optional<QString> reviewId;
     };
 
-    ExternalMediateUpdateModel(QString caseId, std::optional<Company> company);
+    ExternalMediateUpdateModel(QString caseId, std::optional<Company> company, MediateService &service);
 
     const QList<PayeeInfo> &payees() const { return payees_; }
     const std::optional<Company> &company() const { return company_; }
@@ -51,6 +53,7 @@ public:
 private:
     QCoro::Task<QList<CaseReviewInfo>> history();
 
+    MediateService &service_;
     QString caseId_;
     std::optional<Company> company_;
     QList<PayeeInfo> payees_;

@@ -16,12 +16,16 @@ DistributeCaseParam handOnParam(const QStringList &caseIds, const UserInfo &memb
 
 }  // namespace
 
+ExternalMediationDelayOrDistributeModel::ExternalMediationDelayOrDistributeModel(MediateService &service,
+                                                                               AddressService &addresses)
+    : service_(service), addresses_(addresses) {}
+
 QCoro::Task<> ExternalMediationDelayOrDistributeModel::getAllPerson(std::optional<QString> companyId) {
     auto keepAlive = shared_from_this();
     setBusy();
     try {
         const QString id = companyId.value_or(QString());
-        QList<UserInfo> members = co_await AddressService::instance().getAllPersonByCompanyId(id);
+        QList<UserInfo> members = co_await addresses_.getAllPersonByCompanyId(id);
         members_ = members;
         setIdle();
     } catch (...) {
@@ -31,7 +35,7 @@ QCoro::Task<> ExternalMediationDelayOrDistributeModel::getAllPerson(std::optiona
 
 QCoro::Task<bool> ExternalMediationDelayOrDistributeModel::distributionCase(QStringList caseIds, UserInfo member) {
     auto keepAlive = shared_from_this();
-    QCoro::Task<> request = MediateService::instance().distributionCase(handOnParam(caseIds, member));
+    QCoro::Task<> request = service_.distributionCase(handOnParam(caseIds, member));
     const bool done = co_await runAction(std::move(request));
     co_return done;
 }

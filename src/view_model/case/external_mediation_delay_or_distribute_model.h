@@ -9,10 +9,15 @@
 
 #include <optional>
 
+class AddressService;
+class MediateService;
+
 // The hand-on window's model: the members of the selected organization and the hand-on itself.
 class ExternalMediationDelayOrDistributeModel : public BaseModel {
     Q_OBJECT
 public:
+    ExternalMediationDelayOrDistributeModel(MediateService &service, AddressService &addresses);
+
     const QList<UserInfo> &members() const { return members_; }
 
     // Busy, then the organization's members and idle; a failure gives the error state.
@@ -21,5 +26,7 @@ public:
     QCoro::Task<bool> distributionCase(QStringList caseIds, UserInfo member);
 
 private:
+    MediateService &service_;
+    AddressService &addresses_;
     QList<UserInfo> members_;
 };

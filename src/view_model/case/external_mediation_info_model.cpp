@@ -24,8 +24,9 @@ MediateRemarkParam remarkParam(const QString &caseId, const ExternalMediationInf
 
 }  // namespace
 
-ExternalMediationInfoModel::ExternalMediationInfoModel(std::optional<Company> company, ExternalMediationInfo listCase)
-    : company_(std::move(company)), listCase_(std::move(listCase)), caseId_(listCase_.caseId.value_or(QString())) {}
+ExternalMediationInfoModel::ExternalMediationInfoModel(std::optional<Company> company, ExternalMediationInfo listCase,
+                                                       MediateService &service)
+    : service_(service), company_(std::move(company)), listCase_(std::move(listCase)), caseId_(listCase_.caseId.value_or(QString())) {}
 
 QCoro::Task<> ExternalMediationInfoModel::loadData(bool isFirst) {
     auto keepAlive = shared_from_this();
@@ -47,9 +48,9 @@ QCoro::Task<> ExternalMediationInfoModel::load() {
     const std::optional<QString> role = company_ ? company_->role : std::nullopt;
     // Both requests run together; the page shows nothing of either until both have answered.
     QCoro::Task<ExternalMediationInfo> detailRequest =
-        MediateService::instance().getExternalMediationDetail(caseId_, userId, role);
+        service_.getExternalMediationDetail(caseId_, userId, role);
     QCoro::Task<QList<CaseReviewInfo>> historyRequest =
-        MediateService::instance().getExternalMediationUpdateHistories(caseId_, companyId);
+        service_.getExternalMediationUpdateHistories(caseId_, companyId);
     ExternalMediationInfo detail = co_await std::move(detailRequest);
     QList<CaseReviewInfo> histories = co_await std::move(historyRequest);
     // The list's remaining amount is the one the mediator saw when opening the case.
@@ -65,7 +66,7 @@ QCoro::Task<bool> ExternalMediationInfoModel::giveUpCase() {
     auto keepAlive = shared_from_this();
     QStringList caseIds;
     caseIds.append(caseId_);
-    QCoro::Task<> request = MediateService::instance().giveUpExternalMediation(caseIds);
+    QCoro::Task<> request = service_.giveUpExternalMediation(caseIds);
     const bool done = co_await runAction(std::move(request));
     co_return done;
 }
@@ -76,7 +77,7 @@ QCoro::Task<bool> ExternalMediationInfoModel::updateRemark(QString text) {
         co_return false;
     }
     QCoro::Task<> request =
-        MediateService::instance().externalMediateUpdateRemark(remarkParam(caseId_, *detail_, text, company_));
+        service_.externalMediateUpdateRemark(remarkParam(caseId_, *detail_, text, company_));
     const bool done = co_await runAction(std::move(request));
     co_return done;
 }
@@ -84,7 +85,7 @@ QCoro::Task<bool> ExternalMediationInfoModel::updateRemark(QString text) {
 QCoro::Task<bool> ExternalMediationInfoModel::cancelReview(QString caseId, QString reviewId,
                                                            ExternalMediationStatus stage) {
     auto keepAlive = shared_from_this();
-    QCoro::Task<> request = MediateService::instance().externalMediateCancelReview(reviewId, caseId, stage);
+    QCoro::Task<> request = service_.externalMediateCancelReview(reviewId, caseId, stage);
     const bool done = co_await runAction(std::move(request));
     co_return done;
 }

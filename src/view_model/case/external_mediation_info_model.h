@@ -13,12 +13,14 @@
 
 #include <qcoro/qcorotask.h>
 
+class MediateService;
+
 // The case detail's model: the case as the list gave it, its detail and the history of its
 // submitted updates, for the organization selected when the page opened.
 class ExternalMediationInfoModel : public BaseModel {
     Q_OBJECT
 public:
-    ExternalMediationInfoModel(std::optional<Company> company, ExternalMediationInfo listCase);
+    ExternalMediationInfoModel(std::optional<Company> company, ExternalMediationInfo listCase, MediateService &service);
 
     const std::optional<Company> &company() const { return company_; }
     const ExternalMediationInfo &listCase() const { return listCase_; }
@@ -42,6 +44,7 @@ public:
 private:
     QCoro::Task<> load();
 
+    MediateService &service_;
     std::optional<Company> company_;
     ExternalMediationInfo listCase_;
     QString caseId_;

@@ -7,6 +7,10 @@ void SocketCommandRouter::route(SocketCmd command) const {
         return;
     case SocketCmd::joinOrgan:
         run(actions_.reloadOrganizations);
+        run(actions_.membershipDecided);
+        break;
+    case SocketCmd::joinApply:
+        run(actions_.applicationFiled);
         break;
     case SocketCmd::unknown:
         break;

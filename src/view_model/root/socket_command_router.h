@@ -4,15 +4,18 @@
 
 #include <functional>
 
-// What the frame does for each realtime notice: an approved application to join reloads the
-// organizations; a forced logout shows the account-security alert and nothing else; every
-// other notice, that one included, has the unread count read again.
+// What the frame does for each realtime notice: a decided application to join reloads the
+// organizations and tells the address book; a new application to an organization the user
+// administers tells the address book; a forced logout shows the account-security alert and
+// nothing else; every other notice, those included, has the unread count read again.
 class SocketCommandRouter {
 public:
     struct Actions {
         std::function<void()> reloadOrganizations;
         std::function<void()> refreshUnreadCount;
         std::function<void()> forceOffline;
+        std::function<void()> membershipDecided;
+        std::function<void()> applicationFiled;
     };
 
     explicit SocketCommandRouter(Actions actions) : actions_(std::move(actions)) {}

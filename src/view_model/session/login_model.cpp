@@ -70,11 +70,31 @@ QCoro::Task<bool> LoginModel::sendSmsCode(QCoro::Task<QString> request) {
 QCoro::Task<bool> LoginModel::loginByCode(QString mobile, QString code, QString imgCode) {
     auto keepAlive = shared_from_this();
     setBusy();
+    const UserService::DeviceInfo device = deviceDescription();
+    QCoro::Task<UserInfo> request = service_.login(mobile, codeId_, code, imgCodeId_, imgCode, device);
+    const bool signedIn = co_await signIn(std::move(request), mobile);
+    co_return signedIn;
+}
+
+QCoro::Task<bool> LoginModel::registerUser(QString employeeName, QString mobile, QString code, QString companyId) {
+    auto keepAlive = shared_from_this();
+    setBusy();
+    const UserService::DeviceInfo device = deviceDescription();
+    QCoro::Task<UserInfo> request =
+        service_.registerUser(employeeName, mobile, codeId_, code, imgCodeId_, imgCode_, companyId, device);
+    const bool registered = co_await signIn(std::move(request), mobile);
+    co_return registered;
+}
+
+// The user is stored before anybody is told: the frame that follows sends the token at once.
+QCoro::Task<bool> LoginModel::signIn(QCoro::Task<UserInfo> request, QString mobile) {
+    auto keepAlive = shared_from_this();
     try {
-        const UserService::DeviceInfo device = deviceDescription();
-        const UserInfo user = co_await service_.login(mobile, codeId_, code, imgCodeId_, imgCode, device);
+        const UserInfo user = co_await request;
         co_await userModel_->saveUser(user);
-        StorageManager::putString(StorageKeys::loginName, mobile);
+        if (!StorageManager::putString(StorageKeys::loginName, mobile)) {
+            qDebug() << "LoginModel: the login name could not be stored";
+        }
         setIdle();
         co_return true;
     } catch (...) {

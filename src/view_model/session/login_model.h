@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/service/user_service.h"
 #include "view_model/base/base_model.h"
 
 #include <QByteArray>
@@ -7,9 +8,9 @@
 #include <optional>
 
 class UserModel;
-class UserService;
 
-// Signing in with a mobile number, a picture code and an SMS code.
+// Signing in with a mobile number, a picture code and an SMS code, and registering a new account
+// the same way.
 class LoginModel : public BaseModel {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ public:
     QCoro::Task<bool> sendLoginSmsCode(QString mobile);
     QCoro::Task<bool> sendRegisterSmsCode(QString mobile);
     QCoro::Task<bool> loginByCode(QString mobile, QString code, QString imgCode);
+    // Registers with the picture code that came with the current picture ("register" is a keyword).
+    QCoro::Task<bool> registerUser(QString employeeName, QString mobile, QString code, QString companyId);
 
     // The typed picture code matches the one shown, letter case aside.
     bool imgCodeMatches(const QString &typed) const;
@@ -34,6 +37,9 @@ public:
 
 private:
     QCoro::Task<bool> sendSmsCode(QCoro::Task<QString> request);
+    // Awaits a login or registration sent with the device description; stores the user, and the
+    // mobile number as the next login's. A failure counts towards a new picture.
+    QCoro::Task<bool> signIn(QCoro::Task<UserInfo> request, QString mobile);
     QCoro::Task<> replacePictureAfterFailures();
 
     std::shared_ptr<UserModel> userModel_;

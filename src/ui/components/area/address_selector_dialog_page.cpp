@@ -130,9 +130,9 @@ void AddressSelectorDialogPage::close(const std::optional<QList<AddressInfo>> &a
     }
 }
 
-OverlayDialog *showAddressSelectDialog(QWidget *context, const AddressSelectOptions &options,
+OverlayDialog *showAddressSelectDialog(QWidget *context, AddressModel::Loader loader, const AddressSelectOptions &options,
                                        std::function<void(std::optional<QList<AddressInfo>>)> answer) {
-    auto model = std::make_shared<AddressModel>(options.isSingle, options.selectedAreaIds, options.loader);
+    auto model = std::make_shared<AddressModel>(options.isSingle, options.selectedAreaIds, std::move(loader));
     auto *page = new AddressSelectorDialogPage(model, options.isWithParent);
     return DialogHelper::showRightWindow(
         page, context, QStringLiteral("地区选择"), 2.6, [answer = std::move(answer)](const QVariant &result) {

@@ -57,10 +57,10 @@ struct AddressSelectOptions {
     QString selectedAreaIds;  // the preselected ids joined with ","
     bool isSingle = false;
     bool isWithParent = false;
-    AddressModel::Loader loader;  // none: the area trees of AddressService
 };
 
 // Opens the area selector in the right-hand side window titled "地区选择"; `answer` gets the
 // chosen areas, or no value when the window closes otherwise.
-OverlayDialog *showAddressSelectDialog(QWidget *context, const AddressSelectOptions &options,
+// `loader` gives the area trees, usually `AddressModel::treesOf(service, options.isSingle)`.
+OverlayDialog *showAddressSelectDialog(QWidget *context, AddressModel::Loader loader, const AddressSelectOptions &options,
                                        std::function<void(std::optional<QList<AddressInfo>>)> answer = {});

@@ -146,8 +146,8 @@ void CaseFilterDialog::mousePressEvent(QMouseEvent *event) {
 }
 
 OverlayDialog *showCaseFilterDialog(QWidget *context, CaseStatus group, const CaseSearchCondition &condition,
-                                    std::function<void(std::optional<CaseSearchCondition>)> answer,
-                                    AreaListModel::Loader areaLoader) {
+                                    AreaListModel::Loader areaLoader,
+                                    std::function<void(std::optional<CaseSearchCondition>)> answer) {
     auto *filter = new CaseFilterDialog(group, condition, std::make_shared<AreaListModel>(std::move(areaLoader)));
     return DialogHelper::showRightWindow(
         filter, context, QStringLiteral("案件筛选"), 2.6, [answer = std::move(answer)](const QVariant &result) {

@@ -61,7 +61,7 @@ private:
 
 // Opens the filter of a case group in the right-hand side window "案件筛选", starting from
 // `condition`; `answer` gets the new condition, or none when the window closes otherwise.
-// Without a loader the wheels load the full area tree of AddressService.
+// The wheels show the areas of `areaLoader` (usually `AreaListModel::fullTreeOf`).
 OverlayDialog *showCaseFilterDialog(QWidget *context, CaseStatus group, const CaseSearchCondition &condition,
-                                    std::function<void(std::optional<CaseSearchCondition>)> answer,
-                                    AreaListModel::Loader areaLoader = {});
+                                    AreaListModel::Loader areaLoader,
+                                    std::function<void(std::optional<CaseSearchCondition>)> answer);

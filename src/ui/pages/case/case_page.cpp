@@ -67,10 +67,10 @@ private:
 const QStringList CasePage::tabTitles{QStringLiteral("待接单"), QStringLiteral("调解中"), QStringLiteral("已完成"),
                                       QStringLiteral("已回收"), QStringLiteral("提交更新")};
 
-CasePage::CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, MediateService &service,
-                   CaseService &caseService, QWidget *parent)
-    : QWidget(parent), companies_(std::move(companies)), tabModel_(tabModel), service_(service),
-      caseService_(caseService), whole_(new QStackedWidget(this)) {
+CasePage::CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, CaseServices services,
+                   QWidget *parent)
+    : QWidget(parent), companies_(std::move(companies)), tabModel_(tabModel), services_(services),
+      whole_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("casePage"));
     Theme::fillBackground(this, Theme::areaBackground());
     auto *content = new QWidget(whole_);
@@ -78,10 +78,6 @@ CasePage::CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabM
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createTitleBar());
-    auto *receiveOrderNotice = new QWidget(content);  // the receive-order notice comes with the mine area
-    receiveOrderNotice->setObjectName(QStringLiteral("receiveOrderNotice"));
-    receiveOrderNotice->hide();
-    layout->addWidget(receiveOrderNotice);
     layout->addWidget(createBody(), 1);
     whole_->addWidget(content);
     whole_->addWidget(ViewStateView::empty(QStringLiteral("未查询到机构信息"), QString(), whole_, [this] {
@@ -167,18 +163,18 @@ QWidget *CasePage::createBody() {
     body_ = new QStackedWidget(this);
     tabViews_ = new QStackedWidget(body_);
     for (CaseStatus group : groups) {
-        auto *list = new ExternalMediateListPage(group, [this, group] { goToNextTab(group); }, companies_, service_,
+        auto *list = new ExternalMediateListPage(group, [this, group] { goToNextTab(group); }, companies_, services_,
                                                  tabViews_);
         lists_.append(list);
         tabViews_->addWidget(list);
     }
     reviewList_ = new CaseReviewListPage([this] { return searchText(); }, [this] { search_->field()->clear(); },
-                                         companies_, service_, tabViews_);
+                                         companies_, services_.mediate, tabViews_);
     tabViews_->addWidget(reviewList_);
     body_->addWidget(tabViews_);
     // The repayments come with their own page and search box.
     repaymentList_ = new RepaymentListPage([this] { return searchText(); }, [this] { search_->field()->clear(); },
-                                           companies_, caseService_, body_);
+                                           companies_, services_.cases, body_);
     body_->addWidget(repaymentList_);
     return body_;
 }

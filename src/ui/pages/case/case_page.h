@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/entity/case/case_status.h"
+#include "view_model/case/case_services.h"
 
 #include <QList>
 #include <QPointer>
@@ -9,12 +10,10 @@
 #include <memory>
 
 class CaseReviewListPage;
-class CaseService;
 class RepaymentListPage;
 class CommonSearchView;
 class CompanySelectModel;
 class ExternalMediateListPage;
-class MediateService;
 class QStackedWidget;
 class QTabBar;
 class TabModel;
@@ -30,8 +29,8 @@ class CasePage : public QWidget {
 public:
     static const QStringList tabTitles;
 
-    CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, MediateService &service,
-             CaseService &caseService, QWidget *parent = nullptr);
+    CasePage(std::shared_ptr<CompanySelectModel> companies, TabModel *tabModel, CaseServices services,
+             QWidget *parent = nullptr);
 
     ~CasePage() override;
 
@@ -65,8 +64,7 @@ private:
     std::shared_ptr<CompanySelectModel> companies_;
     QPointer<TabModel> tabModel_;
     int tabListener_ = 0;
-    MediateService &service_;
-    CaseService &caseService_;
+    CaseServices services_;
     CaseHandleType handle_ = CaseHandleType::externalMediate;
     QStackedWidget *whole_;
     QWidget *secondRow_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QWidget>
 
 namespace {
 
@@ -14,20 +13,12 @@ constexpr int cardPadding = 16;
 constexpr int cardRadius = 8;
 constexpr int lineGap = 10;
 constexpr int textSize = 14;
-constexpr std::array<CaseReviewStatus, 4> statuses{CaseReviewStatus::underReview, CaseReviewStatus::passed,
-                                                   CaseReviewStatus::rejected, CaseReviewStatus::cancelled};
+constexpr int badgeMaxHeight = 24;
+constexpr int badgeLabelSize = 12;
 
 }  // namespace
 
-CaseReviewCardDelegate::CaseReviewCardDelegate(QObject *parent)
-    : QStyledItemDelegate(parent), badgeHolder_(std::make_unique<QWidget>()) {
-    for (size_t i = 0; i < statuses.size(); ++i) {
-        badges_[i] = new CaseReviewBadge(statuses[i], badgeMinWidth, 24, 12, badgeHolder_.get());
-        badges_[i]->resize(badges_[i]->sizeHint());
-    }
-}
-
-CaseReviewCardDelegate::~CaseReviewCardDelegate() = default;
+CaseReviewCardDelegate::CaseReviewCardDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 QString CaseReviewCardDelegate::debtorLine(const QString &debtorName) {
     return QStringLiteral("债务人：") + debtorName;
@@ -63,9 +54,8 @@ void CaseReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     // The badge takes the right of the first line; the stage may use the whole second line.
     const QVariant status = index.data(statusRole);
     if (status.isValid()) {
-        const auto reviewStatus = CaseReviewStatus(status.toInt());
-        first.setRight(first.right() - badges_[size_t(reviewStatus)]->width() - cardPadding);
-        paintBadge(painter, card, first.center().y(), reviewStatus);
+        const int badgeWidth = paintBadge(painter, card, first.center().y(), CaseReviewStatus(status.toInt()));
+        first.setRight(first.right() - badgeWidth - cardPadding);
     }
     painter->setPen(Theme::black());
     painter->drawText(first, Qt::AlignLeft | Qt::AlignVCenter,
@@ -76,12 +66,10 @@ void CaseReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->restore();
 }
 
-void CaseReviewCardDelegate::paintBadge(QPainter *painter, const QRect &card, int centreY,
-                                        CaseReviewStatus status) const {
-    CaseReviewBadge &badge = *badges_[size_t(status)];
-    const QPoint at(card.right() - cardPadding - badge.width() + 1, centreY - badge.height() / 2);
-    painter->save();
-    painter->translate(at);
-    badge.render(painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter->restore();
+int CaseReviewCardDelegate::paintBadge(QPainter *painter, const QRect &card, int centreY, CaseReviewStatus status) {
+    const QString label = caseReviewStatusBadgeLabel(status);
+    const QSize size = StatusButton::sizeFor(label, {badgeMinWidth, badgeMaxHeight, badgeLabelSize});
+    const QRect badge(QPoint(card.right() - cardPadding - size.width() + 1, centreY - size.height() / 2), size);
+    StatusButton::paintChip(*painter, badge, label, CaseReviewBadge::kindOf(status), badgeLabelSize);
+    return size.width();
 }

@@ -4,13 +4,6 @@
 
 #include <QStyledItemDelegate>
 
-#include <array>
-#include <memory>
-
-class QWidget;
-
-class CaseReviewBadge;
-
 // Paints one submitted update as a card: "债务人：" with the debtor, "提交类型：" with the stage, and
 // the review badge at the right.
 class CaseReviewCardDelegate : public QStyledItemDelegate {
@@ -24,7 +17,6 @@ public:
     static constexpr QSize unitSize{270, 96};
 
     explicit CaseReviewCardDelegate(QObject *parent = nullptr);
-    ~CaseReviewCardDelegate() override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -33,9 +25,6 @@ public:
     static QString stageLine(const QString &stage);
 
 private:
-    void paintBadge(QPainter *painter, const QRect &card, int centreY, CaseReviewStatus status) const;
-
-    // One badge per state, drawn into each card that shows it; they live in a widget never shown.
-    std::unique_ptr<QWidget> badgeHolder_;
-    std::array<CaseReviewBadge *, 4> badges_{};
+    // Answers the badge's width.
+    static int paintBadge(QPainter *painter, const QRect &card, int centreY, CaseReviewStatus status);
 };

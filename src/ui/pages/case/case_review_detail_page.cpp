@@ -1,13 +1,12 @@
 #include "ui/pages/case/case_review_detail_page.h"
 
 #include "manager/feedback.h"
-#include "ui/components/timer_text.h"
+#include "ui/components/review_status_card.h"
 #include "ui/dialog/dialog_helper.h"
 #include "ui/dialog/progress_dialog.h"
 #include "ui/pages/case/case_review_badge.h"
 #include "ui/pages/case/case_review_files_view.h"
 #include "ui/pages/case/case_review_items_view.h"
-#include "ui/style/app_images.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
 #include "ui/view_state/view_state_view.h"
@@ -48,8 +47,8 @@ QVBoxLayout *cardLayout(QWidget *card) {
 
 }  // namespace
 
-CaseReviewDetailPage::CaseReviewDetailPage(std::optional<QString> reviewId, QWidget *parent)
-    : QWidget(parent), reviewId_(reviewId.value_or(QString())), model_(std::make_shared<CaseReviewModel>()),
+CaseReviewDetailPage::CaseReviewDetailPage(std::optional<QString> reviewId, MediateService &service, QWidget *parent)
+    : QWidget(parent), reviewId_(reviewId.value_or(QString())), model_(std::make_shared<CaseReviewModel>(service)),
       scroll_(new QScrollArea()) {
     setObjectName(QStringLiteral("caseReviewDetail"));
     Theme::fillBackground(this, Theme::backdrop());
@@ -69,9 +68,9 @@ CaseReviewDetailPage::CaseReviewDetailPage(std::optional<QString> reviewId, QWid
     layout->addWidget(host);
 }
 
-OverlayDialog *CaseReviewDetailPage::show(QWidget *context, std::optional<QString> reviewId,
+OverlayDialog *CaseReviewDetailPage::show(QWidget *context, std::optional<QString> reviewId, MediateService &service,
                                           std::function<void()> closed) {
-    return DialogHelper::showRightWindow(new CaseReviewDetailPage(std::move(reviewId)), context,
+    return DialogHelper::showRightWindow(new CaseReviewDetailPage(std::move(reviewId), service), context,
                                          QStringLiteral("审核详情"), 2.6,
                                          [closed = std::move(closed)](const QVariant &) {
                                              if (closed) {
@@ -81,17 +80,7 @@ OverlayDialog *CaseReviewDetailPage::show(QWidget *context, std::optional<QStrin
 }
 
 QString CaseReviewDetailPage::illustrationOf(CaseReviewStatus status) {
-    switch (status) {
-    case CaseReviewStatus::underReview:
-        return QStringLiteral("assets/images/img_review_under_review.svg");
-    case CaseReviewStatus::passed:
-        return QStringLiteral("assets/images/img_review_passed.svg");
-    case CaseReviewStatus::rejected:
-        return QStringLiteral("assets/images/img_review_rejected.svg");
-    case CaseReviewStatus::cancelled:
-        break;
-    }
-    return QStringLiteral("assets/images/img_review_cancelled.svg");
+    return ReviewStatusCard::pictureOf(CaseReviewBadge::kindOf(status));
 }
 
 // The column is built anew from each loaded review; while busy or failed the host shows its own views.
@@ -128,51 +117,30 @@ QWidget *CaseReviewDetailPage::buildColumn(const CaseReviewInfo &info, CaseRevie
 }
 
 QWidget *CaseReviewDetailPage::headerCard(const CaseReviewInfo &info, CaseReviewStatus status) {
-    QWidget *header = card(QStringLiteral("reviewHeaderCard"));
-    stateLabel_ = text(caseReviewStatusHeaderLabel(status), 22, CaseReviewBadge::textColor(status), header, true);
-    stateLabel_->setObjectName(QStringLiteral("reviewStateText"));
-    timeLine_ = buildTimeLine(info, status, header);
-
-    auto *texts = new QVBoxLayout();
-    texts->setSpacing(10);
-    texts->addStretch(1);
-    texts->addWidget(stateLabel_);
-    texts->addWidget(timeLine_);
-    texts->addStretch(1);
-
-    auto *picture = new QLabel(header);
-    picture->setObjectName(QStringLiteral("reviewIllustration"));
-    picture->setFixedSize(illustrationSide, illustrationSide);
-    picture->setPixmap(AppImages::pixmap(illustrationOf(status), picture->size(), QColor(), devicePixelRatioF()));
-    picture->setAccessibleName(caseReviewStatusHeaderLabel(status));
-
-    auto *layout = new QHBoxLayout(header);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(12);
-    layout->addLayout(texts, 1);
-    layout->addWidget(picture, 0, Qt::AlignVCenter);
+    ReviewStatusCard::Look look;
+    look.objectName = QStringLiteral("reviewHeaderCard");
+    look.labelSize = 22;
+    look.labelBold = true;
+    look.labelInKindColour = true;
+    look.pictureSide = illustrationSide;
+    auto *header = new ReviewStatusCard(caseReviewStatusHeaderLabel(status), CaseReviewBadge::kindOf(status),
+                                        timeLineOf(info, status), look);
+    stateLabel_ = header->stateLabel();
+    timeLine_ = header->timeLine();
     return header;
 }
 
-QLabel *CaseReviewDetailPage::buildTimeLine(const CaseReviewInfo &info, CaseReviewStatus status, QWidget *parent) {
-    QLabel *line = nullptr;
+ReviewStatusCard::TimeLine CaseReviewDetailPage::timeLineOf(const CaseReviewInfo &info, CaseReviewStatus status) {
     switch (status) {
     case CaseReviewStatus::underReview:
-        line = new TimerText(QStringLiteral("等待时间："), info.createTime, parent);
-        Theme::styleText(line, 13, Theme::tertiaryText());
-        break;
+        return ReviewStatusCard::waitingSince(info.createTime);
     case CaseReviewStatus::passed:
     case CaseReviewStatus::rejected:
-        line =
-            text(QStringLiteral("审核时间：") + info.reviewTime.value_or(QString()), 13, Theme::tertiaryText(), parent);
-        break;
+        return ReviewStatusCard::at(QStringLiteral("审核时间："), info.reviewTime);
     case CaseReviewStatus::cancelled:
-        line =
-            text(QStringLiteral("取消时间：") + info.cancelTime.value_or(QString()), 13, Theme::tertiaryText(), parent);
         break;
     }
-    line->setObjectName(QStringLiteral("reviewTimeLine"));
-    return line;
+    return ReviewStatusCard::at(QStringLiteral("取消时间："), info.cancelTime);
 }
 
 QWidget *CaseReviewDetailPage::reviewCard(const CaseReviewInfo &info) {

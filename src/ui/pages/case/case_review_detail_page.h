@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/review_status_card.h"
 #include "view_model/case/case_review_model.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class MediateService;
 class OverlayDialog;
 class QLabel;
 class QPushButton;
@@ -21,10 +23,11 @@ class QScrollArea;
 class CaseReviewDetailPage : public QWidget {
     Q_OBJECT
 public:
-    explicit CaseReviewDetailPage(std::optional<QString> reviewId, QWidget *parent = nullptr);
+    CaseReviewDetailPage(std::optional<QString> reviewId, MediateService &service, QWidget *parent = nullptr);
 
     // Opens the review in the right-hand side window "审核详情"; `closed` runs when it closes.
-    static OverlayDialog *show(QWidget *context, std::optional<QString> reviewId, std::function<void()> closed = {});
+    static OverlayDialog *show(QWidget *context, std::optional<QString> reviewId, MediateService &service,
+                               std::function<void()> closed = {});
 
     // The picture of each state under "assets/images/".
     static QString illustrationOf(CaseReviewStatus status);
@@ -41,7 +44,7 @@ private:
     void rebuild();
     QWidget *buildColumn(const CaseReviewInfo &info, CaseReviewStatus status);
     QWidget *headerCard(const CaseReviewInfo &info, CaseReviewStatus status);
-    QLabel *buildTimeLine(const CaseReviewInfo &info, CaseReviewStatus status, QWidget *parent);
+    static ReviewStatusCard::TimeLine timeLineOf(const CaseReviewInfo &info, CaseReviewStatus status);
     QWidget *reviewCard(const CaseReviewInfo &info);
     QWidget *cancelRow();
     QWidget *buildReasonCard(const CaseReviewInfo &info);

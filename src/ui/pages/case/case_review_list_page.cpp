@@ -72,7 +72,7 @@ CaseReviewListPage::CaseReviewListPage(std::function<QString()> searchText, std:
                                        std::shared_ptr<CompanySelectModel> companies, MediateService &service,
                                        QWidget *parent)
     : QWidget(parent), searchText_(std::move(searchText)), clearSearch_(std::move(clearSearch)),
-      companies_(std::move(companies)), toolbar_(new CountedFilterToolbar(this)),
+      companies_(std::move(companies)), service_(service), toolbar_(new CountedFilterToolbar(this)),
       grid_(new CardGridView(CaseReviewCardDelegate::unitSize)),
       list_(new RefreshListView(nullptr, grid_)) {
     setObjectName(QStringLiteral("caseReviewList"));
@@ -129,7 +129,7 @@ void CaseReviewListPage::openReview(int row) {
         return;
     }
     std::weak_ptr<CaseReviewListModel> weak = model_;
-    CaseReviewDetailPage::show(this, model_->list[row].id, [weak] {
+    CaseReviewDetailPage::show(this, model_->list[row].id, service_, [weak] {
         if (auto model = weak.lock()) {
             model->refresh(false, QString());
         }

@@ -42,6 +42,7 @@ private:
     std::function<QString()> searchText_;
     std::function<void()> clearSearch_;
     std::shared_ptr<CompanySelectModel> companies_;
+    MediateService &service_;
     std::shared_ptr<CaseReviewListModel> model_;
     CountedFilterToolbar *toolbar_;
     CardGridView *grid_;

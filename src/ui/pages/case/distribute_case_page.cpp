@@ -50,9 +50,9 @@ QStringList caseIdsOf(const DistributeCasePage::CaseNumbers &numbers) {
 }  // namespace
 
 DistributeCasePage::DistributeCasePage(CaseNumbers caseNumbers, std::shared_ptr<CompanySelectModel> companies,
-                                       QWidget *parent)
+                                       CaseServices services, QWidget *parent)
     : QWidget(parent), caseNumbers_(std::move(caseNumbers)), companies_(std::move(companies)),
-      model_(std::make_shared<ExternalMediationDelayOrDistributeModel>()) {
+      model_(std::make_shared<ExternalMediationDelayOrDistributeModel>(services.mediate, services.addresses)) {
     setObjectName(QStringLiteral("distributeCase"));
     Theme::fillBackground(this, Theme::backdrop());
 
@@ -66,8 +66,8 @@ DistributeCasePage::DistributeCasePage(CaseNumbers caseNumbers, std::shared_ptr<
 }
 
 OverlayDialog *DistributeCasePage::show(QWidget *context, CaseNumbers caseNumbers, std::function<void(bool)> closed,
-                                        std::shared_ptr<CompanySelectModel> companies) {
-    auto *page = new DistributeCasePage(std::move(caseNumbers), std::move(companies));
+                                        std::shared_ptr<CompanySelectModel> companies, CaseServices services) {
+    auto *page = new DistributeCasePage(std::move(caseNumbers), std::move(companies), services);
     return DialogHelper::showRightWindow(page, context, QStringLiteral("案件转派"), 2.6,
                                          [closed = std::move(closed)](const QVariant &result) {
                                              if (closed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/entity/session/user_info.h"
+#include "view_model/case/case_services.h"
 #include "view_model/case/external_mediation_delay_or_distribute_model.h"
 
 #include <QList>
@@ -28,13 +29,13 @@ public:
     // "caseId" → "caseNo" of the cases to hand on, in order.
     using CaseNumbers = QList<QPair<QString, QString>>;
 
-    DistributeCasePage(CaseNumbers caseNumbers, std::shared_ptr<CompanySelectModel> companies,
+    DistributeCasePage(CaseNumbers caseNumbers, std::shared_ptr<CompanySelectModel> companies, CaseServices services,
                        QWidget *parent = nullptr);
 
     // Opens the page in the right-hand side window "案件转派" for the application's selected
     // organization; `closed` gets true after a successful hand-on, false otherwise.
     static OverlayDialog *show(QWidget *context, CaseNumbers caseNumbers, std::function<void(bool)> closed,
-                               std::shared_ptr<CompanySelectModel> companies);
+                               std::shared_ptr<CompanySelectModel> companies, CaseServices services);
 
     ExternalMediationDelayOrDistributeModel &model() const { return *model_; }
     LabelledTextField *mediatorField() const { return mediator_; }

@@ -44,9 +44,10 @@ QPushButton *barButtonOf(const QString &text, QWidget *parent) {
 
 ExternalMediateListPage::ExternalMediateListPage(CaseStatus status, std::function<void()> goToNextTab,
                                                  std::shared_ptr<CompanySelectModel> companies,
-                                                 MediateService &service, QWidget *parent)
-    : QWidget(parent), status_(status), goToNextTab_(std::move(goToNextTab)), companies_(std::move(companies)) {
-    model_ = std::make_shared<ExternalMediationListModel>(status, selectedCompanyOf(companies_), service);
+                                                 CaseServices services, QWidget *parent)
+    : QWidget(parent), status_(status), goToNextTab_(std::move(goToNextTab)), companies_(std::move(companies)),
+      services_(services) {
+    model_ = std::make_shared<ExternalMediationListModel>(status, selectedCompanyOf(companies_), services.mediate);
     rows_ = new CaseTableModel(model_, this);
     table_ = new CaseTableView(rows_);
     list_ = new RefreshListView(nullptr, table_);
@@ -172,11 +173,12 @@ void ExternalMediateListPage::reload() { tellReloadFailure(this, model_, model_-
 
 void ExternalMediateListPage::openFilter() {
     std::weak_ptr<ExternalMediationListModel> weak = model_;
-    showCaseFilterDialog(this, status_, model_->condition(), [weak](std::optional<CaseSearchCondition> condition) {
-        if (auto model = weak.lock(); model && condition) {
-            model->refreshByCondition(*condition);
-        }
-    });
+    showCaseFilterDialog(this, status_, model_->condition(), AreaListModel::fullTreeOf(services_.addresses),
+                         [weak](std::optional<CaseSearchCondition> condition) {
+                             if (auto model = weak.lock(); model && condition) {
+                                 model->refreshByCondition(*condition);
+                             }
+                         });
 }
 
 void ExternalMediateListPage::onAction(int row, CaseRowAction action) {
@@ -200,7 +202,7 @@ void ExternalMediateListPage::onAction(int row, CaseRowAction action) {
     }
     case CaseRowAction::update: {
         QPointer<ExternalMediateListPage> self(this);
-        DialogHelper::showRightWindow(new ExternalMediateUpdatePage(model_->list[row], companies_), this,
+        DialogHelper::showRightWindow(new ExternalMediateUpdatePage(model_->list[row], companies_, services_.mediate), this,
                                       QStringLiteral("案件更新"), 2.2, [self](const QVariant &) {
                                           if (self) {
                                               self->reload();
@@ -282,5 +284,5 @@ void ExternalMediateListPage::handOn() {
                 self->reload();
             }
         },
-        companies_);
+        companies_, services_);
 }

@@ -2,6 +2,7 @@
 
 #include "model/entity/case/case_status.h"
 #include "ui/pages/case/case_columns.h"
+#include "view_model/case/case_services.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class CaseTableModel;
 class CaseTableView;
 class CompanySelectModel;
 class ExternalMediationListModel;
-class MediateService;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ class ExternalMediateListPage : public QWidget {
     Q_OBJECT
 public:
     ExternalMediateListPage(CaseStatus status, std::function<void()> goToNextTab,
-                            std::shared_ptr<CompanySelectModel> companies, MediateService &service,
+                            std::shared_ptr<CompanySelectModel> companies, CaseServices services,
                             QWidget *parent = nullptr);
 
     std::shared_ptr<ExternalMediationListModel> model() const { return model_; }
@@ -58,6 +58,7 @@ private:
     CaseStatus status_;
     std::function<void()> goToNextTab_;
     std::shared_ptr<CompanySelectModel> companies_;
+    CaseServices services_;
     std::shared_ptr<ExternalMediationListModel> model_;
     CaseTableModel *rows_;
     CaseTableView *table_;

@@ -77,12 +77,13 @@ ExternalMediateUpdatePage::Titles ExternalMediateUpdatePage::titlesFor(bool repa
 }
 
 ExternalMediateUpdatePage::ExternalMediateUpdatePage(ExternalMediationInfo info,
-                                                     std::shared_ptr<CompanySelectModel> companies, QWidget *parent)
-    : QWidget(parent), info_(std::move(info)), uploads_(new FileBulkUploadController(this)) {
+                                                     std::shared_ptr<CompanySelectModel> companies,
+                                                     MediateService &service, QWidget *parent)
+    : QWidget(parent), service_(service), info_(std::move(info)), uploads_(new FileBulkUploadController(this)) {
     setObjectName(QStringLiteral("externalMediateUpdate"));
     Theme::fillBackground(this, Theme::backdrop());
     model_ =
-        std::make_shared<ExternalMediateUpdateModel>(info_.caseId.value_or(QString()), companies->selectedCompany());
+        std::make_shared<ExternalMediateUpdateModel>(info_.caseId.value_or(QString()), companies->selectedCompany(), service);
 
     ViewModelHost::Settings settings;
     settings.onModelReady = [this] { model_->initData(); };
@@ -522,7 +523,7 @@ void ExternalMediateUpdatePage::setBlocked(bool blocked) {
 
 void ExternalMediateUpdatePage::showReview(const QString &reviewId) {
     submitting_ = false;
-    review_ = new CaseReviewDetailPage(reviewId, this);
+    review_ = new CaseReviewDetailPage(reviewId, service_, this);
     host_->hide();
     layout()->addWidget(review_);
 }

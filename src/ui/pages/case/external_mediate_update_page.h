@@ -19,6 +19,7 @@ class ExternalMediateUpdateModel;
 class FileBulkUploadController;
 class InstalmentSchedulePreview;
 class LabelledTextField;
+class MediateService;
 class MultiFileUploadView;
 class QLabel;
 class QVBoxLayout;
@@ -39,8 +40,8 @@ public:
     };
     static Titles titlesFor(bool repayment);
 
-    explicit ExternalMediateUpdatePage(ExternalMediationInfo info, std::shared_ptr<CompanySelectModel> companies,
-                                       QWidget *parent = nullptr);
+    ExternalMediateUpdatePage(ExternalMediationInfo info, std::shared_ptr<CompanySelectModel> companies,
+                              MediateService &service, QWidget *parent = nullptr);
 
     ExternalMediateUpdateModel &model() const { return *model_; }
     bool isRepayment() const { return repayment_; }
@@ -93,6 +94,7 @@ private:
     void showReview(const QString &reviewId);
     void closeWindow();
 
+    MediateService &service_;
     ExternalMediationInfo info_;
     std::shared_ptr<ExternalMediateUpdateModel> model_;
     bool repayment_ = false;

@@ -45,9 +45,11 @@ constexpr int recordMaxLength = 100;
 }  // namespace
 
 ExternalMediationDetailPage::ExternalMediationDetailPage(ExternalMediationInfo listCase,
-                                                         std::shared_ptr<CompanySelectModel> companies, QWidget *parent)
-    : QWidget(parent), companies_(std::move(companies)),
-      model_(std::make_shared<ExternalMediationInfoModel>(companies_->selectedCompany(), std::move(listCase))) {
+                                                         std::shared_ptr<CompanySelectModel> companies,
+                                                         CaseServices services, QWidget *parent)
+    : QWidget(parent), companies_(std::move(companies)), services_(services),
+      model_(std::make_shared<ExternalMediationInfoModel>(companies_->selectedCompany(), std::move(listCase),
+                                                          services.mediate)) {
     setObjectName(QStringLiteral("externalMediationDetail"));
     Theme::fillBackground(this, Theme::backdrop());
 
@@ -68,8 +70,9 @@ bool ExternalMediationDetailPage::acceptsArgument(const QVariant &argument) {
 }
 
 QWidget *ExternalMediationDetailPage::fromArgument(const QVariant &argument,
-                                                   std::shared_ptr<CompanySelectModel> companies) {
-    return new ExternalMediationDetailPage(argument.value<ExternalMediationInfo>(), std::move(companies));
+                                                   std::shared_ptr<CompanySelectModel> companies,
+                                                   CaseServices services) {
+    return new ExternalMediationDetailPage(argument.value<ExternalMediationInfo>(), std::move(companies), services);
 }
 
 QWidget *ExternalMediationDetailPage::buildContent() {
@@ -184,7 +187,8 @@ void ExternalMediationDetailPage::showContacts(const QString &debtorIdCard) {
     }
     delete contacts_;
     contactsIdCard_ = debtorIdCard;
-    contacts_ = new MediationContactListPage(debtorIdCard, true, contactHolder_);
+    contacts_ = new MediationContactListPage(debtorIdCard, true, model_->company(), services_.contacts,
+                                             contactHolder_);
     contactHolder_->layout()->addWidget(contacts_);
 }
 
@@ -211,7 +215,7 @@ OverlayDialog *ExternalMediationDetailPage::openUpdate() {
         return nullptr;
     }
     QPointer<ExternalMediationDetailPage> self(this);
-    return DialogHelper::showRightWindow(new ExternalMediateUpdatePage(*detail, companies_), this,
+    return DialogHelper::showRightWindow(new ExternalMediateUpdatePage(*detail, companies_, services_.mediate), this,
                                          QStringLiteral("案件更新"), 2.2, [self](const QVariant &result) {
                                              if (self && result.isValid() && result.toBool()) {
                                                  self->model_->loadData(false);
@@ -223,7 +227,7 @@ OverlayDialog *ExternalMediationDetailPage::openContacts() {
     const std::optional<ExternalMediationInfo> &detail = model_->detail();
     const QString idCard = detail ? detail->debtorIdCard.value_or(QString()) : QString();
     QPointer<ExternalMediationDetailPage> self(this);
-    return DialogHelper::showRightWindow(new MediationContactListPage(idCard, false), this,
+    return DialogHelper::showRightWindow(new MediationContactListPage(idCard, false, model_->company(), services_.contacts), this,
                                          QStringLiteral("联系人管理"), 2.2, [self](const QVariant &) {
                                              // The view-only list beside shows what was changed.
                                              if (self && self->contacts_) {

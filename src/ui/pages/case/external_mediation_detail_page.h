@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/entity/case/external_mediation_info.h"
+#include "view_model/case/case_services.h"
 
 #include <QList>
 #include <QPointer>
@@ -31,10 +32,11 @@ public:
     enum Section { caseInfo = 1, contacts, history, subsidyRule };
 
     ExternalMediationDetailPage(ExternalMediationInfo listCase, std::shared_ptr<CompanySelectModel> companies,
-                                QWidget *parent = nullptr);
+                                CaseServices services, QWidget *parent = nullptr);
 
     // The route's builder: a page for an ExternalMediationInfo argument.
-    static QWidget *fromArgument(const QVariant &argument, std::shared_ptr<CompanySelectModel> companies);
+    static QWidget *fromArgument(const QVariant &argument, std::shared_ptr<CompanySelectModel> companies,
+                                 CaseServices services);
     static bool acceptsArgument(const QVariant &argument);
 
     ExternalMediationInfoModel &model() const { return *model_; }
@@ -64,6 +66,7 @@ private:
     void closePage();
 
     std::shared_ptr<CompanySelectModel> companies_;
+    CaseServices services_;
     std::shared_ptr<ExternalMediationInfoModel> model_;
     int section_ = caseInfo;
     QList<QPushButton *> sectionButtons_;

@@ -11,7 +11,6 @@
 #include "view_model/base/list_row_model.h"
 #include "view_model/base/refresh_controller.h"
 #include "view_model/case/mediation_contact_model.h"
-#include "view_model/organization/company_select_model.h"
 
 #include <QKeyEvent>
 #include <QListView>
@@ -20,10 +19,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-MediationContactListPage::MediationContactListPage(QString debtorIdCard, bool viewOnly, QWidget *parent)
-    : QWidget(parent), debtorIdCard_(std::move(debtorIdCard)), viewOnly_(viewOnly),
-      company_(CompanySelectModel::instance()->selectedCompany()),
-      model_(std::make_shared<MediationContactModel>(MediationContactService::instance())),
+MediationContactListPage::MediationContactListPage(QString debtorIdCard, bool viewOnly, std::optional<Company> company,
+                                                   MediationContactService &service, QWidget *parent)
+    : QWidget(parent), debtorIdCard_(std::move(debtorIdCard)), viewOnly_(viewOnly), company_(std::move(company)),
+      service_(service), model_(std::make_shared<MediationContactModel>(service)),
       rows_(new ListRowModel<MediationContactInfo>(model_, &MediationContactDelegate::roleData, this)),
       refresh_(new RefreshController()) {
     refresh_->setParent(this);
@@ -125,7 +124,7 @@ void MediationContactListPage::addContact() {
 
 void MediationContactListPage::openForm(MediationContactInfo contact) {
     QPointer<MediationContactListPage> self(this);
-    MediationContactModifyPage::show(this, std::move(contact), [self](bool) {
+    MediationContactModifyPage::show(this, std::move(contact), service_, [self](bool) {
         if (self) {
             self->reload(false);
         }

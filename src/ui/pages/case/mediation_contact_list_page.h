@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 class MediationContactModel;
+class MediationContactService;
 class QPushButton;
 class QStackedWidget;
 class RefreshController;
@@ -25,7 +26,9 @@ class ListRowModel;
 class MediationContactListPage : public QWidget {
     Q_OBJECT
 public:
-    MediationContactListPage(QString debtorIdCard, bool viewOnly, QWidget *parent = nullptr);
+    // New contacts are added for `company`, the organization the case is worked for.
+    MediationContactListPage(QString debtorIdCard, bool viewOnly, std::optional<Company> company,
+                             MediationContactService &service, QWidget *parent = nullptr);
     ~MediationContactListPage() override;
 
     MediationContactModel &model() const { return *model_; }
@@ -54,6 +57,7 @@ private:
     QString debtorIdCard_;
     bool viewOnly_;
     std::optional<Company> company_;
+    MediationContactService &service_;
     std::shared_ptr<MediationContactModel> model_;
     ListRowModel<MediationContactInfo> *rows_;
     RefreshController *refresh_;

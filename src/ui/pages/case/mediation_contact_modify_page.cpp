@@ -78,9 +78,9 @@ bool isActivationKey(const QEvent *event) {
 
 }  // namespace
 
-MediationContactModifyPage::MediationContactModifyPage(MediationContactInfo contact, QWidget *parent)
-    : QWidget(parent), contact_(std::move(contact)),
-      model_(std::make_shared<MediationContactModel>(MediationContactService::instance())) {
+MediationContactModifyPage::MediationContactModifyPage(MediationContactInfo contact, MediationContactService &service,
+                                                       QWidget *parent)
+    : QWidget(parent), contact_(std::move(contact)), model_(std::make_shared<MediationContactModel>(service)) {
     setObjectName(QStringLiteral("mediationContactModify"));
     Theme::fillBackground(this, Theme::backdrop());
     auto *layout = new QVBoxLayout(this);
@@ -98,9 +98,9 @@ MediationContactModifyPage::MediationContactModifyPage(MediationContactInfo cont
 MediationContactModifyPage::~MediationContactModifyPage() { model_->dispose(); }
 
 OverlayDialog *MediationContactModifyPage::show(QWidget *context, MediationContactInfo contact,
-                                                std::function<void(bool)> closed) {
+                                                MediationContactService &service, std::function<void(bool)> closed) {
     const QString title = windowTitle(contact);
-    auto *page = new MediationContactModifyPage(std::move(contact));
+    auto *page = new MediationContactModifyPage(std::move(contact), service);
     return DialogHelper::showRightWindow(page, context, title, 2.6,
                                          [closed = std::move(closed)](const QVariant &result) {
                                              if (closed) {

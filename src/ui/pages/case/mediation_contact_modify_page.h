@@ -14,6 +14,7 @@
 class LabelledTextField;
 class MediationContactChoice;
 class MediationContactModel;
+class MediationContactService;
 class OverlayDialog;
 class QPushButton;
 
@@ -24,12 +25,14 @@ class QPushButton;
 class MediationContactModifyPage : public QWidget {
     Q_OBJECT
 public:
-    explicit MediationContactModifyPage(MediationContactInfo contact, QWidget *parent = nullptr);
+    MediationContactModifyPage(MediationContactInfo contact, MediationContactService &service,
+                               QWidget *parent = nullptr);
     ~MediationContactModifyPage() override;
 
     // Opens the page in the right-hand side window "添加联系人" or "修改联系人"; `closed` gets true
     // after a successful save or delete, false otherwise.
-    static OverlayDialog *show(QWidget *context, MediationContactInfo contact, std::function<void(bool)> closed = {});
+    static OverlayDialog *show(QWidget *context, MediationContactInfo contact, MediationContactService &service,
+                               std::function<void(bool)> closed = {});
     static QString windowTitle(const MediationContactInfo &contact);
     // A contact never saved, other than the debtor's own entry.
     static bool isNew(const MediationContactInfo &contact);

@@ -47,7 +47,7 @@ RepaymentListPage::RepaymentListPage(std::function<QString()> searchText, std::f
                                      std::shared_ptr<CompanySelectModel> companies, CaseService &service,
                                      QWidget *parent)
     : QWidget(parent), caseAreaSearchText_(std::move(searchText)), clearSearch_(std::move(clearSearch)),
-      companies_(std::move(companies)),
+      companies_(std::move(companies)), service_(service),
       model_(std::make_shared<RepaymentListModel>(selectedCompanyOf(companies_), service)),
       rows_(new ListRowModel<RepaymentInfo>(model_, &RepaymentCardDelegate::roleData, this)),
       grid_(new CardGridView(RepaymentCardDelegate::unitSize)), list_(new RefreshListView(nullptr, grid_)) {
@@ -135,7 +135,7 @@ void RepaymentListPage::openBill(int row) {
     if (row < 0 || row >= rows_->rowCount()) {
         return;
     }
-    auto *note = new RepaymentNotePage(rows_->item(row).caseId);
+    auto *note = new RepaymentNotePage(rows_->item(row).caseId, service_);
     bill_ = DialogHelper::showRightWindow(note, this, QStringLiteral("还款单"));
 }
 

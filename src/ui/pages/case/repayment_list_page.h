@@ -63,6 +63,7 @@ private:
     std::function<QString()> caseAreaSearchText_;
     std::function<void()> clearSearch_;
     std::shared_ptr<CompanySelectModel> companies_;
+    CaseService &service_;
     std::shared_ptr<RepaymentListModel> model_;
     ListRowModel<RepaymentInfo> *rows_;
     CountedFilterToolbar *toolbar_ = nullptr;

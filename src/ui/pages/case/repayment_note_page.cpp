@@ -94,9 +94,9 @@ QWidget *line(const QString &label, const QString &value, QWidget *parent, const
 
 }  // namespace
 
-RepaymentNotePage::RepaymentNotePage(QString caseId, QWidget *parent)
+RepaymentNotePage::RepaymentNotePage(QString caseId, CaseService &service, QWidget *parent)
     : QWidget(parent), caseId_(std::move(caseId)),
-      model_(std::make_shared<RepaymentNoteModel>(CaseService::instance())),
+      model_(std::make_shared<RepaymentNoteModel>(service)),
       scroll_(new MyScrollView(nullptr, QMargins(16, 16, 16, 16))),
       print_(billButton(QStringLiteral("打印"), [this] { PrintHelper::print(bill()); })),
       pdf_(billButton(QStringLiteral("保存为PDF"), [this] { saveAsPdf(); })) {

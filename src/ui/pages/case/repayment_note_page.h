@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CaseService;
 class MyScrollView;
 class QPushButton;
 class RepaymentNoteModel;
@@ -17,7 +18,7 @@ struct RepaymentRecord;
 class RepaymentNotePage : public QWidget {
     Q_OBJECT
 public:
-    explicit RepaymentNotePage(QString caseId, QWidget *parent = nullptr);
+    RepaymentNotePage(QString caseId, CaseService &service, QWidget *parent = nullptr);
     ~RepaymentNotePage() override;
 
     std::shared_ptr<RepaymentNoteModel> model() const { return model_; }

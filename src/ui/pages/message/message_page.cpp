@@ -1,8 +1,8 @@
 #include "ui/pages/message/message_page.h"
 
 #include "ui/components/refresh_list_view.h"
-#include "ui/dialog/dialog_helper.h"
 #include "ui/pages/message/notice_delegate.h"
+#include "ui/pages/organization/apply_manager_page.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/paged_list_scaffold.h"
 #include "ui/view_state/view_state_view.h"
@@ -13,8 +13,9 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, QWidget *parent)
-    : QWidget(parent), model_(std::make_shared<NoticeListModel>(service)),
+MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, AddressService &addresses,
+                         QWidget *parent)
+    : QWidget(parent), addresses_(addresses), model_(std::make_shared<NoticeListModel>(service)),
       rows_(new ListRowModel<MessageInfo>(model_, &NoticeDelegate::roleData, this)), list_(new RefreshListView()) {
     setObjectName(QStringLiteral("messagePage"));
     Theme::fillBackground(this, Theme::areaBackground());
@@ -67,11 +68,7 @@ MessagePage::~MessagePage() = default;
 // Loads page 1 again behind the busy view (the retry of the error and empty views).
 void MessagePage::reload() { model_->initData(); }
 
-// Until the applications page exists, the side window shows which organization it is for.
+// The pending applications of the organization the notice is about.
 void MessagePage::showDetails(const std::optional<QString> &companyId) {
-    auto *content = new QLabel(QStringLiteral("机构 ID：%1").arg(companyId.value_or(QStringLiteral("无"))));
-    content->setObjectName(QStringLiteral("newMembersContent"));
-    content->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    content->setContentsMargins(16, 16, 16, 16);
-    DialogHelper::showRightWindow(content, this, QStringLiteral("新的成员"));
+    ApplyManagerPage::show(this, addresses_, companyId);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AddressService;
 class JPushModel;
 class MessageService;
 struct MessageInfo;
@@ -17,7 +18,8 @@ class RefreshListView;
 class MessagePage : public QWidget {
     Q_OBJECT
 public:
-    MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, QWidget *parent = nullptr);
+    MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, AddressService &addresses,
+                QWidget *parent = nullptr);
     ~MessagePage() override;
 
     NoticeListModel *model() const { return model_.get(); }
@@ -27,6 +29,7 @@ private:
     void showDetails(const std::optional<QString> &companyId);
     void reload();
 
+    AddressService &addresses_;
     std::shared_ptr<NoticeListModel> model_;
     ListRowModel<MessageInfo> *rows_;
     RefreshListView *list_;

@@ -1,23 +1,18 @@
 #include "ui/pages/root/root_tab_table.h"
 
+#include "net/service/address_service.h"
 #include "net/service/app_version_service.h"
 #include "net/service/case_service.h"
-#include "net/service/mediate_service.h"
 #include "net/service/system_service.h"
+#include "ui/pages/address_book/address_book_page.h"
+#include "ui/pages/address_book/address_book_routes.h"
 #include "ui/pages/case/case_page.h"
+#include "ui/pages/case/case_routes.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/message/message_page.h"
-#include "ui/pages/root/tab_placeholder_page.h"
+#include "ui/pages/profile/profile_routes.h"
 
 namespace {
-
-// An area whose own page is still to come: its title, and the organization chip where the
-// area works for an organization.
-std::function<QWidget *(const TabDependencies &)> placeholder(const QString &title, bool withOrganization) {
-    return [title, withOrganization](const TabDependencies &dependencies) -> QWidget * {
-        return new TabPlaceholderPage(title, withOrganization ? dependencies.companies : nullptr);
-    };
-}
 
 QWidget *buildHomePage(const TabDependencies &dependencies) {
     return new HomePage(dependencies.companies, dependencies.tabModel,
@@ -26,12 +21,13 @@ QWidget *buildHomePage(const TabDependencies &dependencies) {
 }
 
 QWidget *buildCasePage(const TabDependencies &dependencies) {
-    return new CasePage(dependencies.companies, dependencies.tabModel, MediateService::instance(),
-                        CaseService::instance());
+    auto *page = new CasePage(dependencies.companies, dependencies.tabModel, CaseRoutes::services());
+    ProfileRoutes::layQualificationPromptOver(page, dependencies);
+    return page;
 }
 
 QWidget *buildMessagePage(const TabDependencies &dependencies) {
-    return new MessagePage(dependencies.unread, *dependencies.messages);
+    return new MessagePage(dependencies.unread, *dependencies.messages, AddressService::instance());
 }
 
 }  // namespace
@@ -44,11 +40,11 @@ const std::array<RootTabEntry, rootTabCount> &rootTabTable() {
         RootTabEntry{RootTab::cases, QStringLiteral("案件"), QStringLiteral("icon_tab_case"), true, true,
                      buildCasePage},
         RootTabEntry{RootTab::addressList, QStringLiteral("通讯录"), QStringLiteral("icon_tab_address"), true, false,
-                     placeholder(QStringLiteral("通讯录"), true)},
+                     AddressBookRoutes::addressBookPage},
         RootTabEntry{RootTab::message, QStringLiteral("消息"), QStringLiteral("icon_tab_news"), false, false,
                      buildMessagePage},
         RootTabEntry{RootTab::mine, QStringLiteral("我的"), QStringLiteral("icon_tab_mine"), false, false,
-                     placeholder(QStringLiteral("我的"), false)},
+                     ProfileRoutes::minePage},
     };
     return table;
 }

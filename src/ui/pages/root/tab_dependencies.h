@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AddressBookNotices;
 class CompanySelectModel;
 class JPushModel;
 class MessageService;
@@ -15,4 +16,5 @@ struct TabDependencies {
     std::shared_ptr<JPushModel> unread;
     MessageService *messages = nullptr;
     TabModel *tabModel = nullptr;  // the frame's, set by the frame before it builds the areas
+    AddressBookNotices *addressBookNotices = nullptr;  // the frame's too
 };

@@ -15,6 +15,7 @@
 #include "ui/pages/root/watermark_overlay.h"
 #include "ui/style/app_images.h"
 #include "ui/style/theme.h"
+#include "view_model/address_book/address_book_notices.h"
 #include "view_model/message/j_push_model.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/root/socket_command_router.h"
@@ -28,12 +29,14 @@
 #include <QVBoxLayout>
 
 TabPage::TabPage(Dependencies dependencies, QWidget *parent)
-    : QWidget(parent), dependencies_(std::move(dependencies)), tabModel_(new TabModel()), areas_(new QStackedWidget(this)),
+    : QWidget(parent), dependencies_(std::move(dependencies)), tabModel_(new TabModel()),
+      addressBookNotices_(new AddressBookNotices(this)), areas_(new QStackedWidget(this)),
       notifier_(new DesktopNotifier(this, [this] { changeSelectPage(rootTabIndex(RootTab::message)); }, this)) {
     setObjectName(QStringLiteral("tabPage"));
     tabModel_->setParent(this);
     tabModel_->setOnPageChanged([this](int index) { onPageChanged(index); });
     dependencies_.tabModel = tabModel_;
+    dependencies_.addressBookNotices = addressBookNotices_;
     for (const RootTabEntry &area : rootTabTable()) {
         auto *stack = new PageStack(areas_);
         stack->setObjectName(QStringLiteral("tabStack%1").arg(rootTabIndex(area.tab)));
@@ -74,12 +77,23 @@ void TabPage::openSocket() {
     QPointer<TabPage> self(this);
     auto companies = dependencies_.companies;
     auto unread = dependencies_.unread;
+    QPointer<AddressBookNotices> notices(addressBookNotices_);
     socketCommands_ = std::make_unique<SocketCommandRouter>(SocketCommandRouter::Actions{
         [companies] { companies->loadData(); },
         [unread] { unread->getUnReadMessageCount(); },
         [self] {
             if (self) {
                 self->showSecurityAlert(QStringLiteral("该账号已在其他设备上登录，请重新登录！"));
+            }
+        },
+        [notices] {
+            if (notices) {
+                Q_EMIT notices->membershipDecided();
+            }
+        },
+        [notices] {
+            if (notices) {
+                Q_EMIT notices->applicationFiled();
             }
         },
     });

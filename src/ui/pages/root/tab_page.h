@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class AddressBookNotices;
 class DesktopNotifier;
 class PageStack;
 class QStackedWidget;
@@ -52,6 +53,7 @@ private:
 
     Dependencies dependencies_;
     TabModel *tabModel_;
+    AddressBookNotices *addressBookNotices_;
     QStackedWidget *areas_;
     std::array<SideBarEntry *, tabCount> entries_{};
     std::unique_ptr<SocketCommandRouter> socketCommands_;

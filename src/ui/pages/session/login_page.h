@@ -7,16 +7,13 @@
 #include <qcoro/qcorotask.h>
 
 class CompanySelectModel;
+class LoginBrand;
+class LoginCodeFields;
 class LoginModel;
+class LoginSubmitButton;
 class QBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedLayout;
-class SmsCodeBtn;
 class UserModel;
 class UserService;
-class ViewStateBusyView;
 
 // Signing in with mobile number, picture code and SMS code. Landscape windows show the brand
 // beside the form, portrait windows above it; the layout follows the window and the typed
@@ -41,26 +38,17 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QWidget *buildBrand();
     QWidget *buildForm();
     void applyShape();
     void showModel();
-    QCoro::Task<bool> sendSmsCode();
     QCoro::Task<> login();
 
     Dependencies dependencies_;
     std::shared_ptr<LoginModel> model_;
     QBoxLayout *layout_ = nullptr;
-    QWidget *brand_ = nullptr;
+    LoginBrand *brand_ = nullptr;
     QWidget *form_ = nullptr;
-    QLabel *brandName_ = nullptr;
-    QLineEdit *mobile_ = nullptr;
-    QLineEdit *pictureCode_ = nullptr;
-    QPushButton *pictureBox_ = nullptr;
-    QLineEdit *smsCode_ = nullptr;
-    SmsCodeBtn *smsButton_ = nullptr;
-    QPushButton *loginButton_ = nullptr;
-    QWidget *loginBusy_ = nullptr;
+    LoginCodeFields *fields_ = nullptr;
+    LoginSubmitButton *loginButton_ = nullptr;
     bool portrait_ = false;
-    bool sending_ = false;
 };

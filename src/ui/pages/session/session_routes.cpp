@@ -3,6 +3,7 @@
 #include "net/service/user_service.h"
 #include "ui/navigation/app_router.h"
 #include "ui/pages/session/login_page.h"
+#include "ui/pages/session/register_page.h"
 #include "ui/pages/session/splash_page.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/session/user_model.h"
@@ -12,6 +13,7 @@
 void SessionRoutes::registerRoutes() {
     AppRouter::registerPage(QStringLiteral("splash"), [](const QVariant &) { return splashPage(); });
     AppRouter::registerPage(QStringLiteral("login"), [](const QVariant &) { return loginPage(); });
+    AppRouter::registerPage(QStringLiteral("register"), [](const QVariant &) { return registerPage(); });
 }
 
 SplashPage *SessionRoutes::splashPage() {
@@ -22,4 +24,8 @@ SplashPage *SessionRoutes::splashPage() {
 LoginPage *SessionRoutes::loginPage() {
     return new LoginPage(
         LoginPage::Dependencies{UserModel::instance(), &UserService::instance(), CompanySelectModel::instance()});
+}
+
+RegisterPage *SessionRoutes::registerPage() {
+    return new RegisterPage(RegisterPage::Dependencies{UserModel::instance(), &UserService::instance()});
 }

@@ -1,0 +1,51 @@
+#include "ui/pages/address_book/address_list_member_tile.h"
+
+#include "model/entity/address_book/emp.h"
+#include "ui/components/file/my_image_view.h"
+#include "ui/pages/address_book/address_list_member_grid.h"
+#include "ui/style/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int headSide = 32;
+constexpr int halfGap = AddressListMemberGrid::gap / 2;
+
+}  // namespace
+
+// The tile fills its grid cell; the card leaves half the gap on either side and the gap below.
+AddressListMemberTile::AddressListMemberTile(const Emp &member, QWidget *parent) : ClickableWidget(parent) {
+    setObjectName(QStringLiteral("memberTile"));
+    setAccessibleName(member.employeeName);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    auto *head = new MyImageView(QSize(headSide, headSide), headSide / 2, this);
+    head->setFailureLook(MyImageView::FailureLook::defaultPortrait);
+    head->setPath(member.headImgUrl.value_or(QString()));
+    head->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *name = new QLabel(member.employeeName, this);
+    name->setObjectName(QStringLiteral("memberName"));
+    Theme::styleTextOverPaint(name, 13, Qt::black);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(halfGap + 16, 0, halfGap + 16, AddressListMemberGrid::gap);
+    layout->setSpacing(10);
+    layout->addWidget(head);
+    layout->addWidget(name, 1);
+}
+
+void AddressListMemberTile::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isPressed() || underMouse() ? Theme::rowHighlight() : QColor(Qt::white));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(halfGap, 0, -halfGap, -AddressListMemberGrid::gap), 8, 8);
+    if (hasVisibleFocus()) {
+        painter.setPen(QPen(Theme::brand(), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(halfGap + 1, 1, -halfGap - 1, -AddressListMemberGrid::gap - 1),
+                                8, 8);
+    }
+}

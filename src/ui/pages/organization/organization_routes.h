@@ -1,0 +1,7 @@
+#pragma once
+
+// The organization area's routes ("organization").
+class OrganizationRoutes {
+public:
+    static void registerRoutes();
+};

@@ -1,0 +1,1 @@
+#include "view_model/address_book/address_book_notices.h"
