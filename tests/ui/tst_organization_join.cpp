@@ -30,6 +30,7 @@
 #include "ui/pages/organization/organization_search_list.h"
 #include "ui/view_state/view_state_view.h"
 #include "util/json_reader.h"
+#include "view_model/address_book/address_book_notices.h"
 #include "view_model/address_book/address_list_model.h"
 #include "view_model/address_book/address_list_search_model.h"
 #include "view_model/message/j_push_model.h"
@@ -68,7 +69,14 @@ const QString withdrawPath = QStringLiteral("/user-service/todoemployeeI/updateS
 constexpr int answerTimeoutMs = 15000;
 
 // The applicants of the seed who belong nowhere yet: each test that files an application takes its own.
-enum Applicant { approvedApplicant = 1, refusedApplicant, withdrawingApplicant, undecidedApplicant, noticedApplicant };
+enum Applicant {
+    approvedApplicant = 1,
+    refusedApplicant,
+    withdrawingApplicant,
+    undecidedApplicant,
+    noticedApplicant,
+    lateApplicant
+};
 
 QString applicantMobile(Applicant applicant) { return gongshuApplicantMobile(int(applicant)); }
 
@@ -530,12 +538,15 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<EmpApplyRow *>(view->indexWidget(view->model()->index(0, 0))));
     }
 
-    // "查看详情" of an application notice opens that organization's applications in "新的成员".
+    // "查看详情" of an application notice opens that organization's applications in "新的成员",
+    // which show the applications filed while they are open.
     void noticeDetailsOpenTheApplications() {
         fileApplication(noticedApplicant, committeeId);
         signIn(linMobile);
         auto unread = std::make_shared<JPushModel>(MessageService::instance());
-        auto *messages = push(new MessagePage(unread, MessageService::instance(), AddressService::instance()));
+        AddressBookNotices notices;
+        auto *messages =
+            push(new MessagePage(unread, MessageService::instance(), AddressService::instance(), &notices));
         QListView *view = messages->list()->listView();
         int row = -1;
         QVERIFY(QTest::qWaitFor(
@@ -562,6 +573,11 @@ private Q_SLOTS:
         QVERIFY(manager);
         QCOMPARE(manager->companyId(), committeeId);
         QVERIFY(rowOfApplicant(manager, applicantMobile(noticedApplicant)));
+
+        fileApplication(lateApplicant, committeeId);
+        signIn(linMobile);
+        Q_EMIT notices.applicationFiled();  // as the frame passes "1020101" on
+        QTRY_VERIFY_WITH_TIMEOUT(rowOfApplicant(manager, applicantMobile(lateApplicant)), answerTimeoutMs);
     }
 
     // An empty text asks nobody and shows "无查询结果"; a hit without "id" fails the whole search.

@@ -1,11 +1,13 @@
 #include "ui/pages/message/message_page.h"
 
 #include "ui/components/refresh_list_view.h"
+#include "ui/dialog/overlay_dialog.h"
 #include "ui/pages/message/notice_delegate.h"
 #include "ui/pages/organization/apply_manager_page.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/paged_list_scaffold.h"
 #include "ui/view_state/view_state_view.h"
+#include "view_model/address_book/address_book_notices.h"
 #include "view_model/message/j_push_model.h"
 #include "view_model/message/notice_list_model.h"
 
@@ -14,8 +16,8 @@
 #include <QVBoxLayout>
 
 MessagePage::MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, AddressService &addresses,
-                         QWidget *parent)
-    : QWidget(parent), addresses_(addresses), model_(std::make_shared<NoticeListModel>(service)),
+                         AddressBookNotices *notices, QWidget *parent)
+    : QWidget(parent), addresses_(addresses), notices_(notices), model_(std::make_shared<NoticeListModel>(service)),
       rows_(new ListRowModel<MessageInfo>(model_, &NoticeDelegate::roleData, this)), list_(new RefreshListView()) {
     setObjectName(QStringLiteral("messagePage"));
     Theme::fillBackground(this, Theme::areaBackground());
@@ -70,5 +72,9 @@ void MessagePage::reload() { model_->initData(); }
 
 // The pending applications of the organization the notice is about.
 void MessagePage::showDetails(const std::optional<QString> &companyId) {
-    ApplyManagerPage::show(this, addresses_, companyId);
+    OverlayDialog *window = ApplyManagerPage::show(this, addresses_, companyId);
+    auto *applications = window ? window->findChild<ApplyManagerPage *>() : nullptr;
+    if (applications && notices_) {
+        applications->followNotices(*notices_);
+    }
 }

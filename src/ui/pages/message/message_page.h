@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class AddressBookNotices;
 class AddressService;
 class JPushModel;
 class MessageService;
@@ -18,8 +20,9 @@ class RefreshListView;
 class MessagePage : public QWidget {
     Q_OBJECT
 public:
+    // "查看详情" opens the pending applications, which follow `notices` when given.
     MessagePage(std::shared_ptr<JPushModel> unread, MessageService &service, AddressService &addresses,
-                QWidget *parent = nullptr);
+                AddressBookNotices *notices = nullptr, QWidget *parent = nullptr);
     ~MessagePage() override;
 
     NoticeListModel *model() const { return model_.get(); }
@@ -30,6 +33,7 @@ private:
     void reload();
 
     AddressService &addresses_;
+    QPointer<AddressBookNotices> notices_;
     std::shared_ptr<NoticeListModel> model_;
     ListRowModel<MessageInfo> *rows_;
     RefreshListView *list_;

@@ -9,6 +9,7 @@
 #include "ui/pages/organization/emp_apply_row.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/paged_list_scaffold.h"
+#include "view_model/address_book/address_book_notices.h"
 #include "view_model/base/list_row_model.h"
 #include "view_model/organization/apply_list_model.h"
 
@@ -45,7 +46,7 @@ ApplyManagerPage::ApplyManagerPage(AddressService &service, std::optional<QStrin
     PagedListSettings settings;
     settings.rows = new ListRowModel<EmpApplyItem>(model_, rowData, this);
     settings.reload = [this] { reload(); };
-    settings.pullDown = [this] { tellReloadFailure(this, model_, model_->refresh(false, companyId_)); };
+    settings.pullDown = [this] { reloadQuietly(); };
     settings.host.emptyMessage = QStringLiteral("暂无新成员申请加入机构");
     settings.host.emptyRetries = true;
     settings.firstLoad = settings.reload;
@@ -88,6 +89,12 @@ void ApplyManagerPage::placeRows() {
         connect(widget, &EmpApplyRow::refuseClicked, this, [this, application] { askToRefuse(application); });
         rows->setIndexWidget(index, widget);
     }
+}
+
+void ApplyManagerPage::reloadQuietly() { tellReloadFailure(this, model_, model_->refresh(false, companyId_)); }
+
+void ApplyManagerPage::followNotices(AddressBookNotices &notices) {
+    connect(&notices, &AddressBookNotices::applicationFiled, this, &ApplyManagerPage::reloadQuietly);
 }
 
 QCoro::Task<> ApplyManagerPage::approve(EmpApplyItem application) {

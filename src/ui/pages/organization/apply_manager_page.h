@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class AddressBookNotices;
 class AddressService;
 class ApplyListModel;
 class OverlayDialog;
@@ -32,6 +33,9 @@ public:
     RefreshListView *list() const { return list_; }
     QString companyId() const { return companyId_; }
 
+    // Reloads the list quietly whenever somebody applies to an organization the user administers.
+    void followNotices(AddressBookNotices &notices);
+
     QCoro::Task<> approve(EmpApplyItem application);
     // Asks for the reason with the text-input dialog, then refuses.
     void askToRefuse(const EmpApplyItem &application);
@@ -39,6 +43,7 @@ public:
 private:
     QCoro::Task<> refuse(EmpApplyItem application, QString reason);
     void reload();
+    void reloadQuietly();
     void placeRows();
     void closeHolder();
 

@@ -27,7 +27,8 @@ QWidget *buildCasePage(const TabDependencies &dependencies) {
 }
 
 QWidget *buildMessagePage(const TabDependencies &dependencies) {
-    return new MessagePage(dependencies.unread, *dependencies.messages, AddressService::instance());
+    return new MessagePage(dependencies.unread, *dependencies.messages, AddressService::instance(),
+                           dependencies.addressBookNotices);
 }
 
 }  // namespace
