@@ -8,14 +8,6 @@
 
 namespace {
 
-QByteArray pngOf(const QImage &image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 void drawLines(QPainter &painter, const QStringList &lines, int left, int top, int lineHeight) {
     for (const QString &line : lines) {
         painter.drawText(left, top, line);
@@ -44,6 +36,14 @@ QByteArray pdfOf(const QString &title, const QStringList &lines) {
 }
 
 }  // namespace
+
+QByteArray DemoFiles::pngOf(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QByteArray DemoFiles::repaymentReceiptPng() {
     QImage image(480, 320, QImage::Format_RGB32);

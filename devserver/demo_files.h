@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QImage;
+
 // The demo attachments the devserver starts with, drawn by us: pictures as PNG, documents as PDF.
 // Needs a QGuiApplication (fonts and painting).
 class DemoFiles {
@@ -14,4 +16,7 @@ public:
     static QByteArray repaymentAgreementPdf();
     // A short notice of the mediation result.
     static QByteArray mediationNoticePdf();
+
+    // The picture as PNG bytes.
+    static QByteArray pngOf(const QImage &image);
 };

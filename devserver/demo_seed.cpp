@@ -60,6 +60,7 @@ QList<QJsonObject> DemoSeed::users() {
         user(zhouId, "13900139000", "周明远", "律师事务所调解员，专注信用卡逾期调解。", "2", "1", "330102198811203456"),
         user(chenId, "13700137000", "陈晓雯", "新加入的调解员。", "0", "0", "330104199506078765"),
         user(wangId, "13600136000", "王建国", "社区人民调解委员会主任。", "1", "1", "330105197912012468"),
+        user(zhaoId, "13500135000", "赵雅琴", "金融纠纷调解志愿者，实名认证办理中。", "0", "0", "330105199208151627"),
     };
     for (int index = 0; index < gongshuApplicantCount; ++index) {
         users.append(applicant(index));
@@ -67,26 +68,104 @@ QList<QJsonObject> DemoSeed::users() {
     return users;
 }
 
+namespace {
+
+// The facts an organization registered with: its credit code, the person in charge (负责人), its super
+// administrator and what it does; all invented.
+struct CompanyFacts {
+    const char *socialCreditCode;
+    const char *corporateName;
+    const char *corporatePhone;
+    const char *corporateIdCard;
+    const char *corporateIdCardExpireDate;
+    bool adminIsCreator;
+    const char *adminName;
+    const char *adminIdCard;
+    const char *adminIdCardExpireDate;
+    const char *serviceAreas;  // codes of the area tree
+    const char *serviceAreasName;
+    const char *companyDescription;
+};
+
+QJsonObject companyOf(const QString &id, const char *name, const char *nick, const char *businessType,
+                      const char *address, const CompanyFacts &facts) {
+    return QJsonObject{{QStringLiteral("id"), id},
+                       {QStringLiteral("companyName"), text(name)},
+                       {QStringLiteral("nickName"), text(nick)},
+                       {QStringLiteral("businessType"), text(businessType)},
+                       {QStringLiteral("address"), text(address)},
+                       {QStringLiteral("isHideMobile"), QStringLiteral("0")},
+                       {QStringLiteral("socialCreditCode"), text(facts.socialCreditCode)},
+                       {QStringLiteral("corporateName"), text(facts.corporateName)},
+                       {QStringLiteral("corporatePhone"), text(facts.corporatePhone)},
+                       {QStringLiteral("corporateIdCard"), text(facts.corporateIdCard)},
+                       {QStringLiteral("corporateIdCardExpireDate"), text(facts.corporateIdCardExpireDate)},
+                       {QStringLiteral("adminIsCreator"), facts.adminIsCreator},
+                       {QStringLiteral("adminName"), text(facts.adminName)},
+                       {QStringLiteral("adminIdCard"), text(facts.adminIdCard)},
+                       {QStringLiteral("adminIdCardExpireDate"), text(facts.adminIdCardExpireDate)},
+                       {QStringLiteral("serviceAreas"), text(facts.serviceAreas)},
+                       {QStringLiteral("serviceAreasName"), text(facts.serviceAreasName)},
+                       {QStringLiteral("companyDescription"), text(facts.companyDescription)}};
+}
+
+const CompanyFacts committeeFacts{
+    .socialCreditCode = "53330106MJ8Q27104K",
+    .corporateName = "沈国华",
+    .corporatePhone = "13905712468",
+    .corporateIdCard = "330106196805123419",
+    .corporateIdCardExpireDate = "2031-05-12 00:00:00",
+    .adminIsCreator = true,
+    .adminName = "林清岚",
+    .adminIdCard = "330106199003154321",
+    .adminIdCardExpireDate = "2035-03-15 00:00:00",
+    .serviceAreas = "330106,330108",
+    .serviceAreasName = "西湖区,滨江区",
+    .companyDescription =
+        "西湖区人民调解委员会专注金融借款、信用卡逾期等纠纷的诉前调解，坚持依法、自愿、平等原则，"
+        "力争把矛盾化解在萌芽状态。",
+};
+const CompanyFacts lawFirmFacts{
+    .socialCreditCode = "31330000MD0172593P",
+    .corporateName = "周明远",
+    .corporatePhone = "13900139000",
+    .corporateIdCard = "330102198811203456",
+    .corporateIdCardExpireDate = "2033-11-20 00:00:00",
+    .adminIsCreator = false,
+    .adminName = "周明远",
+    .adminIdCard = "330102198811203456",
+    .adminIdCardExpireDate = "2033-11-20 00:00:00",
+    .serviceAreas = "330102",
+    .serviceAreasName = "上城区",
+    .companyDescription = "澄岚律师事务所提供金融债务纠纷的律师调解服务，为债权人与债务人搭建高效、专业的沟通平台。",
+};
+const CompanyFacts gongshuFacts{
+    .socialCreditCode = "53330105MJ9D45821R",
+    .corporateName = "何立新",
+    .corporatePhone = "13758104932",
+    .corporateIdCard = "330105197406217731",
+    .corporateIdCardExpireDate = "2029-06-21 00:00:00",
+    .adminIsCreator = true,
+    .adminName = "王建国",
+    .adminIdCard = "330105197912012468",
+    .adminIdCardExpireDate = "2032-12-01 00:00:00",
+    .serviceAreas = "330105",
+    .serviceAreasName = "拱墅区",
+    .companyDescription =
+        "拱墅区金融纠纷人民调解委员会受理辖区内银行、消费金融机构与借款人之间的纠纷，免费为当事人提供调解服务。",
+};
+
+}  // namespace
+
 QList<QJsonObject> DemoSeed::companies() {
-    const auto company = [](const QString &id, const char *name, const char *nick, const char *businessType,
-                            const char *address, const char *areaName) {
-        return QJsonObject{{QStringLiteral("id"), id},
-                           {QStringLiteral("companyName"), QString::fromUtf8(name)},
-                           {QStringLiteral("nickName"), QString::fromUtf8(nick)},
-                           {QStringLiteral("businessType"), QString::fromUtf8(businessType)},
-                           {QStringLiteral("address"), QString::fromUtf8(address)},
-                           {QStringLiteral("serviceAreasName"), QString::fromUtf8(areaName)},
-                           {QStringLiteral("isHideMobile"), QStringLiteral("0")},
-                           {QStringLiteral("adminIsCreator"), true}};
-    };
     // The financial committee hides its members' mobiles from one another.
-    QJsonObject gongshu = company(gongshuId, "拱墅区金融纠纷人民调解委员会", "拱墅金融调委会", "4.2",
-                                  "杭州市拱墅区湖墅南路 55 号", "浙江省杭州市拱墅区");
+    QJsonObject gongshu = companyOf(gongshuId, "拱墅区金融纠纷人民调解委员会", "拱墅金融调委会", "4.2",
+                                    "杭州市拱墅区湖墅南路 55 号", gongshuFacts);
     gongshu.insert(QStringLiteral("isHideMobile"), QStringLiteral("1"));
     return {
-        company(committeeId, "杭州市西湖区人民调解委员会", "西湖调委会", "4.2", "杭州市西湖区文三路 90 号",
-                "浙江省杭州市西湖区"),
-        company(lawFirmId, "浙江澄岚律师事务所", "澄岚律所", "1", "杭州市上城区解放路 138 号", "浙江省杭州市上城区"),
+        companyOf(committeeId, "杭州市西湖区人民调解委员会", "西湖调委会", "4.2", "杭州市西湖区文三路 90 号",
+                  committeeFacts),
+        companyOf(lawFirmId, "浙江澄岚律师事务所", "澄岚律所", "1", "杭州市上城区解放路 138 号", lawFirmFacts),
         gongshu,
     };
 }
@@ -97,7 +176,8 @@ QList<DemoSeed::Membership> DemoSeed::memberships() {
     };
     // In the order they were joined, which is the order of each user's organizations.
     return {member(committeeId, linId, "-1"), member(lawFirmId, linId, "1"),    member(committeeId, zhouId, "0"),
-            member(lawFirmId, zhouId, "-1"),  member(committeeId, wangId, "1"), member(gongshuId, wangId, "-1")};
+            member(lawFirmId, zhouId, "-1"),  member(committeeId, wangId, "1"), member(gongshuId, wangId, "-1"),
+            member(gongshuId, zhaoId, "1")};
 }
 
 QList<DemoSeed::JoinApplication> DemoSeed::joinApplications() {

@@ -17,6 +17,7 @@ public:
     static inline const QString zhouId = QStringLiteral("u1002");  // 周明远
     static inline const QString chenId = QStringLiteral("u1003");  // 陈晓雯, the newcomer
     static inline const QString wangId = QStringLiteral("u1004");  // 王建国
+    static inline const QString zhaoId = QStringLiteral("u1005");  // 赵雅琴, not yet real-name authenticated
 
     struct Membership {
         QString companyId;

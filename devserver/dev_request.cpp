@@ -27,7 +27,8 @@ QJsonObject DevRequest::record() const {
     QJsonObject recorded{{QStringLiteral("method"), QString::fromLatin1(method)},
                          {QStringLiteral("path"), path},
                          {QStringLiteral("query"), queryObject()},
-                         {QStringLiteral("body"), json()}};
+                         {QStringLiteral("body"), json()},
+                         {QStringLiteral("authorized"), !authorization.isEmpty()}};
     // JSON bodies also as sent, so that tests see their key order; uploads are not copied.
     if (contentType.startsWith("application/json")) {
         recorded.insert(QStringLiteral("bodyText"), QString::fromUtf8(body));

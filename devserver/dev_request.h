@@ -25,6 +25,7 @@ struct DevRequest {
     QString pathTail() const { return path.section(QLatin1Char('/'), -1); }
     QJsonValue json() const;
     QJsonObject queryObject() const;
-    // What the request log keeps: {"method", "path", "query", "body" (the JSON body or null)}.
+    // What the request log keeps: {"method", "path", "query", "body" (the JSON body or null), "authorized"
+    // (whether it carried a token in "Authorization"; never the token)}.
     QJsonObject record() const;
 };

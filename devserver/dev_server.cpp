@@ -2,6 +2,7 @@
 
 #include "application_workflow.h"
 #include "case_workflow.h"
+#include "membership_workflow.h"
 #include "routes/address_book_routes.h"
 #include "routes/application_dev_routes.h"
 #include "routes/application_routes.h"
@@ -13,8 +14,11 @@
 #include "routes/dev_routes.h"
 #include "routes/file_routes.h"
 #include "routes/home_routes.h"
+#include "routes/information_routes.h"
 #include "routes/mediate_routes.h"
+#include "routes/membership_routes.h"
 #include "routes/message_routes.h"
+#include "routes/organization_profile_routes.h"
 #include "routes/organization_routes.h"
 #include "routes/profile_routes.h"
 #include "routes/repayment_routes.h"
@@ -53,6 +57,8 @@ void DevServer::installRoutes(const Options &options) {
     OrganizationRoutes::install(router_, stores_);
     ApplicationRoutes::install(router_, stores_, applications);
     AddressBookRoutes::install(router_, stores_);
+    OrganizationProfileRoutes::install(router_, stores_);
+    MembershipRoutes::install(router_, stores_, std::make_shared<MembershipWorkflow>(stores_, notices_));
     VersionRoutes::install(router_, stores_.versions);
     MessageRoutes::install(router_, stores_.messages);
     FileRoutes::install(router_, stores_.files, converter_);
@@ -67,6 +73,7 @@ void DevServer::installRoutes(const Options &options) {
     RepaymentRoutes::install(router_, stores_);
     ContactRoutes::install(router_, stores_);
     HomeRoutes::install(router_, stores_);
+    InformationRoutes::install(router_, stores_.information);
     ProfileRoutes::install(router_, stores_);
     BankCardRoutes::install(router_, stores_);
     SettingsRoutes::install(router_, stores_, signOut);

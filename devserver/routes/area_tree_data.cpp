@@ -30,6 +30,13 @@ QJsonArray rootOf(const QJsonArray &provinces, int levels) {
     return QJsonArray{root};
 }
 
+void collectNames(const QJsonArray &compact, QHash<QString, QString> &names) {
+    for (const QJsonValue &area : compact) {
+        names.insert(area[0].toString(), area[1].toString());
+        collectNames(area[2].toArray(), names);
+    }
+}
+
 }  // namespace
 
 const AreaTreeData &AreaTreeData::instance() {
@@ -48,5 +55,6 @@ AreaTreeData AreaTreeData::fromFile(const QString &path) {
     AreaTreeData data;
     data.full_ = rootOf(provinces, 3);
     data.simple_ = rootOf(provinces, 2);
+    collectNames(provinces, data.names_);
     return data;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QString>
 
@@ -14,6 +15,8 @@ public:
     const QJsonArray &fullTree() const { return full_; }
     // Provinces and cities only.
     const QJsonArray &simpleTree() const { return simple_; }
+    // The name of the province, city or district with this code; empty when there is none.
+    QString nameOf(const QString &id) const { return names_.value(id); }
 
 private:
     // A tree read from the compact form [[code, name, [sub-areas…]], …]; an unreadable file gives
@@ -22,4 +25,5 @@ private:
 
     QJsonArray full_;
     QJsonArray simple_;
+    QHash<QString, QString> names_;
 };

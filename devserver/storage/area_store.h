@@ -19,6 +19,9 @@ public:
 
 protected:
     virtual QStringList schema() const = 0;
+    // Creates the area's tables; when `table` was missing from a database made before the area existed,
+    // adds its demo data too.
+    bool createSchemaSeedingAdded(const QString &table);
 
     DevDatabase &database_;
 };

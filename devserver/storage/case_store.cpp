@@ -112,13 +112,7 @@ QStringList CaseStore::schema() const {
     };
 }
 
-bool CaseStore::createSchema() {
-    const bool missing = !database_.connection().tables().contains(QStringLiteral("cases"));
-    if (!AreaStore::createSchema()) {
-        return false;
-    }
-    return !missing || database_.isNew() || database_.inTransaction([this] { return seed(); });
-}
+bool CaseStore::createSchema() { return createSchemaSeedingAdded(QStringLiteral("cases")); }
 
 bool CaseStore::seed() { return CaseSeed(database_).run(); }
 

@@ -5,11 +5,10 @@
 #include <algorithm>
 
 DevStores::DevStores(DevDatabase &database)
-    : sessions(database), organizations(database), applications(database), messages(database), versions(database), files(database),
-      cases(database), caseReviews(database), contacts(database),
+    : sessions(database), organizations(database), applications(database), messages(database), versions(database),
+      files(database), information(database), cases(database), caseReviews(database), contacts(database),
       bills(database, cases, organizations), bankCards(database, organizations), devices(database),
-      mobileChecks(database),
-      database_(database) {}
+      mobileChecks(database), database_(database) {}
 
 bool DevStores::prepare(QString *problem) {
     const bool ready = createSchemas() && (!database_.isNew() || database_.inTransaction([this] { return seed(); }));
@@ -21,8 +20,8 @@ bool DevStores::prepare(QString *problem) {
 
 QList<AreaStore *> DevStores::areas() {
     // The case area's reviews and contacts first: the cases' seed writes into their tables.
-    return {&sessions, &organizations, &applications, &messages, &versions, &files, &caseReviews, &contacts, &cases,
-            &bills, &bankCards, &devices, &mobileChecks};
+    return {&sessions,    &organizations, &applications, &messages, &versions,  &files,   &information,
+            &caseReviews, &contacts,      &cases,        &bills,    &bankCards, &devices, &mobileChecks};
 }
 
 bool DevStores::createSchemas() {

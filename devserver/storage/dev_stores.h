@@ -8,6 +8,7 @@
 #include "storage/contact_store.h"
 #include "storage/device_store.h"
 #include "storage/file_store.h"
+#include "storage/information_store.h"
 #include "storage/message_store.h"
 #include "storage/mobile_check_store.h"
 #include "storage/organization_store.h"
@@ -35,6 +36,7 @@ public:
     MessageStore messages;
     VersionStore versions;
     FileStore files;
+    InformationStore information;
     CaseStore cases;
     CaseReviewStore caseReviews;
     ContactStore contacts;

@@ -1,5 +1,6 @@
 #include "storage/file_store.h"
 
+#include "demo_article_pictures.h"
 #include "demo_files.h"
 #include "demo_seed.h"
 #include "storage/dev_database.h"
@@ -31,9 +32,14 @@ bool FileStore::seed() {
         {repaymentAgreementId, {QStringLiteral("还款协议.pdf"), DemoFiles::repaymentAgreementPdf()}},
         {mediationNoticeId, {QStringLiteral("调解结果告知书.pdf"), DemoFiles::mediationNoticePdf()}},
     };
-    return std::all_of(demoFiles.begin(), demoFiles.end(), [this, &owner](const auto &demoFile) {
+    const bool attachments = std::all_of(demoFiles.begin(), demoFiles.end(), [this, &owner](const auto &demoFile) {
         return storeOne(owner, demoFile.first, demoFile.second).has_value();
     });
+    // The articles' covers belong to the platform, so that no user can delete them.
+    const QList<DemoArticlePictures::Picture> covers = DemoArticlePictures::covers();
+    return attachments && std::all_of(covers.begin(), covers.end(), [this](const DemoArticlePictures::Picture &cover) {
+               return storeOne(platformOwnerId, cover.name, {cover.fileName, cover.png}).has_value();
+           });
 }
 
 std::optional<QList<QJsonObject>> FileStore::store(const QString &ownerId, const QList<Upload> &uploads) {

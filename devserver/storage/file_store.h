@@ -19,8 +19,10 @@
 //   demo-id-card-front       身份证人像面.png  an identity-card-like placeholder (picture)
 //   demo-repayment-agreement 还款协议.pdf     a one-page repayment agreement
 //   demo-mediation-notice    调解结果告知书.pdf a short notice of the mediation result
+// and the covers of the demo articles (DemoArticlePictures), uploaded by the platform itself.
 class FileStore : public AreaStore {
 public:
+    static inline const QString platformOwnerId = QStringLiteral("platform");
     static inline const QString repaymentReceiptId = QStringLiteral("demo-repayment-receipt");
     static inline const QString idCardFrontId = QStringLiteral("demo-id-card-front");
     static inline const QString repaymentAgreementId = QStringLiteral("demo-repayment-agreement");

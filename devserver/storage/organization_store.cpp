@@ -17,6 +17,13 @@ const QString searchCondition =
     QStringLiteral(" FROM companies c WHERE c.id = ? OR instr(json_extract(c.record, '$.companyName'), ?) > 0");
 const QString memberCount = QStringLiteral("(SELECT COUNT(*) FROM memberships x WHERE x.company_id = c.id)");
 
+// Membership ids are whole numbers; anything else names no membership.
+std::optional<qint64> membershipNumber(const QString &ecId) {
+    bool ok = false;
+    const qint64 number = ecId.toLongLong(&ok);
+    return ok && number > 0 ? std::optional(number) : std::nullopt;
+}
+
 QJsonObject withMemberCount(const QSqlQuery &query) {
     QJsonObject company = DevDatabase::recordOf(query.value(0));
     company.insert(QStringLiteral("totalPeople"), query.value(1).toInt());
@@ -71,6 +78,23 @@ std::optional<QJsonObject> OrganizationStore::company(const QString &companyId) 
     return DevDatabase::firstRecord(query);
 }
 
+bool OrganizationStore::saveCompany(const QJsonObject &record) {
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("UPDATE companies SET record = ? WHERE id = ?"));
+    query.addBindValue(DevDatabase::compact(record));
+    query.addBindValue(record.value(QStringLiteral("id")).toString());
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+std::optional<QJsonObject> OrganizationStore::companyOf(const QString &userId, const QString &companyId) const {
+    for (const QJsonValue &company : companiesOf(userId)) {
+        if (company[QStringLiteral("id")].toString() == companyId) {
+            return company.toObject();
+        }
+    }
+    return std::nullopt;
+}
+
 QJsonArray OrganizationStore::companiesOf(const QString &userId) const {
     QSqlQuery query = database_.query();
     query.prepare(QStringLiteral("SELECT c.record, ") + memberCount +
@@ -104,10 +128,43 @@ QList<OrganizationStore::Member> OrganizationStore::membersOf(const QString &com
     QList<Member> members;
     if (query.exec()) {
         while (query.next()) {
-            members.append(Member{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+            members.append(
+                Member{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), companyId});
         }
     }
     return members;
+}
+
+std::optional<OrganizationStore::Member> OrganizationStore::membership(const QString &ecId) const {
+    const std::optional<qint64> number = membershipNumber(ecId);
+    if (!number) {
+        return std::nullopt;
+    }
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("SELECT user_id, role, company_id FROM memberships WHERE ec_id = ?"));
+    query.addBindValue(*number);
+    if (!query.exec() || !query.next()) {
+        return std::nullopt;
+    }
+    return Member{query.value(0).toString(), query.value(1).toString(), QString::number(*number),
+                  query.value(2).toString()};
+}
+
+bool OrganizationStore::setRole(const QString &ecId, const QString &role) {
+    const std::optional<qint64> number = membershipNumber(ecId);
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("UPDATE memberships SET role = ? WHERE ec_id = ?"));
+    query.addBindValue(role);
+    query.addBindValue(number.value_or(0));
+    return number && query.exec() && query.numRowsAffected() == 1;
+}
+
+bool OrganizationStore::removeMembership(const QString &ecId) {
+    const std::optional<qint64> number = membershipNumber(ecId);
+    QSqlQuery query = database_.query();
+    query.prepare(QStringLiteral("DELETE FROM memberships WHERE ec_id = ?"));
+    query.addBindValue(number.value_or(0));
+    return number && query.exec() && query.numRowsAffected() == 1;
 }
 
 bool OrganizationStore::addMember(const QString &companyId, const QString &userId, const QString &role) {

@@ -6,7 +6,6 @@
 #include "support/demo_people.h"
 #include "support/wait_for.h"
 #include "support/window_fixture.h"
-#include "ui/components/coming_soon_panel.h"
 #include "ui/components/list_cell_title.h"
 #include "ui/components/refresh_list_view.h"
 #include "ui/dialog/center_alert.h"
@@ -20,8 +19,10 @@
 #include "ui/pages/address_book/address_list_member_tile.h"
 #include "ui/pages/address_book/address_list_search_page.h"
 #include "ui/pages/case/case_page.h"
+#include "ui/pages/organization/company_info_page.h"
 #include "ui/pages/organization/join_company_page.h"
 #include "ui/pages/organization/join_company_review_list_page.h"
+#include "ui/pages/organization/member_info_page.h"
 #include "ui/pages/root/tab_page.h"
 #include "ui/view_state/view_state_view.h"
 #include "view_model/address_book/address_book_notices.h"
@@ -60,8 +61,8 @@ public:
 };
 
 QString organizationName(QWidget *panel) {
-    auto *coming = qobject_cast<ComingSoonPanel *>(panel);
-    return coming ? coming->title() : QString();
+    auto *organization = qobject_cast<CompanyInfoPage *>(panel);
+    return organization ? organization->companyName() : QString();
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ class TestAddressBook : public QObject {
                                      AddressBookNotices *notices = nullptr) {
         auto *page = new AddressBookPage(AddressBookPage::Dependencies{
             std::make_shared<AddressListModel>(AddressService::instance()), &AddressService::instance(),
-            &OpenService::instance(), tabModel, notices, std::move(create)});
+            &OpenService::instance(), tabModel, notices, std::move(create),
+            std::make_shared<UserModel>(UserService::instance())});
         fixture_.window().stack->push(page, PageStack::Transition::none);
         return page;
     }
@@ -181,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(page->selectedIndex(), std::optional(AddressBookSelection::firstOrganization));
         const QAbstractItemModel *rows = page->menu()->organizations()->listView()->model();
         QVERIFY(rows->rowCount() >= 2);
-        QVERIFY(qobject_cast<ComingSoonPanel *>(page->currentPanel()));
+        QVERIFY(qobject_cast<CompanyInfoPage *>(page->currentPanel()));
         QCOMPARE(organizationName(page->currentPanel()), rows->index(0, 0).data().toString());
         QVERIFY(!page->menu()->fixedEntry(0)->isSelected());
 
@@ -362,7 +364,7 @@ private Q_SLOTS:
         tile->click();
         auto *window = fixture_.window().window->findChild<RightWindow *>();
         QVERIFY(window);
-        QVERIFY(window->findChild<ComingSoonPanel *>());
+        QVERIFY(window->findChild<MemberInfoPage *>());
     }
 
     // The newcomer applies, an administrator approves, and without a restart the notice brings the

@@ -4,6 +4,7 @@
 #include "model/entity/case/mediation_reclaimed_search.h"
 #include "net/service/app_version_service.h"
 #include "net/service/case_service.h"
+#include "net/service/information_service.h"
 #include "net/service/mediate_service.h"
 #include "net/service/message_service.h"
 #include "net/service/system_service.h"
@@ -68,7 +69,7 @@ std::shared_ptr<CompanySelectModel> companiesOf(const QList<Company> &list) {
 
 HomeModel::Services services() {
     return {MessageService::instance(), CaseService::instance(), SystemService::instance(),
-            AppVersionService::instance()};
+            AppVersionService::instance(), InformationService::instance()};
 }
 
 QJsonObject rawAnswer(const QJsonValue &data) {

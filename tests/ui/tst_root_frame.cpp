@@ -65,6 +65,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tellsApplication");
         QTest::newRow("joined an organization") << "1020202" << true << true << false << true << false;
         QTest::newRow("applied to my organization") << "1020101" << false << true << false << false << true;
+        QTest::newRow("left an organization") << "1020303" << true << true << false << false << false;
         QTest::newRow("signed in elsewhere") << "1010101" << false << false << true << false << false;
         QTest::newRow("any other notice") << "103" << false << true << false << false << false;
         QTest::newRow("no code") << "" << false << true << false << false << false;
@@ -81,14 +82,16 @@ private Q_SLOTS:
         int offline = 0;
         int memberships = 0;
         int applications = 0;
+        int ended = 0;
         const SocketCommandRouter router({[&] { ++reloads; }, [&] { ++refreshes; }, [&] { ++offline; },
-                                          [&] { ++memberships; }, [&] { ++applications; }});
+                                          [&] { ++memberships; }, [&] { ++applications; }, [&] { ++ended; }});
         router.route(covertSocketCmd(code));
         QCOMPARE(reloads, int(reloadsOrganizations));
         QCOMPARE(refreshes, int(refreshesUnread));
         QCOMPARE(offline, int(forcesOffline));
         QCOMPARE(memberships, int(tellsMembership));
         QCOMPARE(applications, int(tellsApplication));
+        QCOMPARE(ended, int(code == QStringLiteral("1020303")));
     }
 
     // While the login page slides in, the old frame is still there: a late "Logout" (a 401

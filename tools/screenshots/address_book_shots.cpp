@@ -3,6 +3,7 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/service/address_service.h"
+#include "net/service/user_service.h"
 #include "shot_support.h"
 #include "support/demo_people.h"
 #include "ui/components/common_search_view.h"
@@ -12,6 +13,7 @@
 #include "ui/pages/root/tab_dependencies.h"
 #include "ui/pages/session/register_page.h"
 #include "ui/pages/session/session_routes.h"
+#include "view_model/session/user_model.h"
 
 #include <QLineEdit>
 
@@ -33,7 +35,9 @@ void shootRegistration() {
 void shootAddressBook(const QString &mobile, const QString &name) {
     signInAs(mobile);
     AppWindow app(QSize(1200, 760));
-    app.stack->push(AddressBookRoutes::addressBookPage(TabDependencies{}), PageStack::Transition::none);
+    TabDependencies dependencies;
+    dependencies.userModel = std::make_shared<UserModel>(UserService::instance());
+    app.stack->push(AddressBookRoutes::addressBookPage(dependencies), PageStack::Transition::none);
     wait(800);
     save(&app.window, name);
 }
@@ -41,7 +45,8 @@ void shootAddressBook(const QString &mobile, const QString &name) {
 void shootMemberSearch() {
     signInAs(DemoPeople::linMobile);
     AppWindow app(QSize(1200, 760));
-    auto *page = new AddressListSearchPage(AddressService::instance());
+    auto *page =
+        new AddressListSearchPage(AddressService::instance(), std::make_shared<UserModel>(UserService::instance()));
     app.stack->push(page, PageStack::Transition::none);
     wait(300);
     save(&app.window, QStringLiteral("page_member_search_empty"));

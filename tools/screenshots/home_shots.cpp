@@ -4,6 +4,7 @@
 #include "manager/storage_manager.h"
 #include "net/service/app_version_service.h"
 #include "net/service/case_service.h"
+#include "net/service/information_service.h"
 #include "net/service/message_service.h"
 #include "net/service/system_service.h"
 #include "shot_support.h"
@@ -17,7 +18,7 @@ namespace {
 
 HomeModel::Services services() {
     return {MessageService::instance(), CaseService::instance(), SystemService::instance(),
-            AppVersionService::instance()};
+            AppVersionService::instance(), InformationService::instance()};
 }
 
 void shootHome(const QString &name, std::shared_ptr<CompanySelectModel> companies, QSize size) {

@@ -16,6 +16,8 @@
 #include "manager/storage_keys.h"
 #include "manager/storage_manager.h"
 #include "net/service/user_service.h"
+#include "news_shots.h"
+#include "organization_panel_shots.h"
 #include "organization_shots.h"
 #include "profile_shots.h"
 #include "repayment_shots.h"
@@ -223,6 +225,7 @@ int main(int argc, char *argv[]) {
     ReviewShots::shootAll();
     RepaymentShots::shootAll();
     HomeShots::shootAll();
+    NewsShots::shootAll();
     ReviewListShots::shootAll();
     ContactShots::shootAll();
     CaseDetailShots::shootAll();
@@ -231,5 +234,6 @@ int main(int argc, char *argv[]) {
     SettingsShots::shootAll();
     OrganizationShots::shootAll();
     AddressBookShots::shootAll();
+    OrganizationPanelShots::shootAll();
     return 0;
 }

@@ -358,7 +358,7 @@ HttpError BaseHttp::failureOf(QNetworkReply *reply) const {
 }
 
 bool BaseHttp::isOwnOrigin(const HttpRequest &request) const {
-    return request.url.isEmpty() || UrlOrigin::same(request.url, QUrl(baseUrl_));
+    return !request.anonymous && (request.url.isEmpty() || UrlOrigin::same(request.url, QUrl(baseUrl_)));
 }
 
 // Another host's answers are none of the interceptors' business: its 401 is not our session's.

@@ -54,6 +54,8 @@ struct HttpRequest {
     // For a request that creates a record: the network stack never sends it a second time on its
     // own, so a connection lost after sending fails instead (see OneShotBody).
     bool sendOnce = false;
+    // Sent as to another origin: without the access token, and its failures are not our session's.
+    bool anonymous = false;
 
     static HttpRequest to(QByteArray method, QString path, QList<QPair<QString, QString>> query = {});
     bool hasBody() const { return jsonBody.has_value() || jsonText.has_value() || form.has_value(); }

@@ -31,6 +31,20 @@ Query decisionQuery(const QString &id, const QString &approveStatus, const QStri
             {QStringLiteral("approveRemark"), approveRemark}};
 }
 
+Query hideMobileQuery(const QString &companyId, bool hide) {
+    return {{QStringLiteral("isHideMobile"), hide ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("companyId"), companyId}};
+}
+
+Query adminQuery(const QString &ecId, bool revoke) {
+    return {{QStringLiteral("ecId"), ecId},
+            {QStringLiteral("isAdmin"), revoke ? QStringLiteral("0") : QStringLiteral("1")}};
+}
+
+Query membershipQuery(const QString &ecId) { return {{QStringLiteral("ecId"), ecId}}; }
+
+Company companyOf(const QJsonValue &data) { return Company::fromJson(JsonReader::requireObject(data, "Company")); }
+
 }  // namespace
 
 AddressService::AddressService(BaseHttp &client) : client_(client) {}
@@ -160,4 +174,36 @@ QCoro::Task<QList<AddressListItem>> AddressService::getAddressListSearchData(std
         QStringLiteral("/user-service/employeeAppI/getAppEmployeeCompanyList"), addressSearchBody(keyword));
     QList<AddressListItem> items = RecordJson::list<AddressListItem>(response.data, "AddressListItem");
     co_return items;
+}
+
+QCoro::Task<Company> AddressService::getCompanyInfo(QString companyId) {
+    const HttpResponse response = co_await client_.post(
+        QStringLiteral("/user-service/todoCompany/searchCreateCompanyInfoById"), companyQuery(companyId));
+    Company company = companyOf(response.data);
+    co_return company;
+}
+
+QCoro::Task<Company> AddressService::editOrganization(CompanyEditParam edit) {
+    const HttpResponse response =
+        co_await client_.postJson(QStringLiteral("/user-service/companyI/companyEditApp"), edit.toJson());
+    Company company = companyOf(response.data);
+    co_return company;
+}
+
+QCoro::Task<QJsonValue> AddressService::hidePhoneChange(QString companyId, bool hide) {
+    QJsonValue data = co_await postForData(QStringLiteral("/user-service/companyI/updateIsHideMobile"),
+                                           hideMobileQuery(companyId, hide));
+    co_return data;
+}
+
+QCoro::Task<QJsonValue> AddressService::setAdmin(QString ecId, bool revoke) {
+    QJsonValue data =
+        co_await postForData(QStringLiteral("/user-service/employeeAppI/setAdmin"), adminQuery(ecId, revoke));
+    co_return data;
+}
+
+QCoro::Task<QJsonValue> AddressService::applyResign(QString ecId) {
+    QJsonValue data =
+        co_await postForData(QStringLiteral("/user-service/employeeAppI/leaveAndDelete"), membershipQuery(ecId));
+    co_return data;
 }

@@ -3,6 +3,7 @@
 #include "model/entity/address_book/address_list_item.h"
 #include "model/entity/area/address_info.h"
 #include "model/entity/organization/company.h"
+#include "model/entity/organization/company_edit_param.h"
 #include "model/entity/organization/company_join_review_info_detail.h"
 #include "model/entity/organization/company_review_info.h"
 #include "model/entity/organization/emp_apply_item.h"
@@ -51,6 +52,17 @@ public:
     // The address book: the user's organizations with their members, those matching the keyword
     // when one is given.
     QCoro::Task<QList<AddressListItem>> getAddressListSearchData(std::optional<QString> keyword = std::nullopt);
+
+    // Administering an organization. Its record as the server keeps it; the data must be an object.
+    QCoro::Task<Company> getCompanyInfo(QString companyId);
+    // Changes the fields the edit gives; answers the stored record.
+    QCoro::Task<Company> editOrganization(CompanyEditParam edit);
+    // Whether members' numbers are shown masked to the organization's ordinary members.
+    QCoro::Task<QJsonValue> hidePhoneChange(QString companyId, bool hide);
+    // Grants a membership the administrator role, or revokes it.
+    QCoro::Task<QJsonValue> setAdmin(QString ecId, bool revoke);
+    // Ends a membership: the member's own leaving, or an administrator's removing him.
+    QCoro::Task<QJsonValue> applyResign(QString ecId);
 
 private:
     QCoro::Task<QList<AddressInfo>> getAreaTrees(QString path);

@@ -7,6 +7,9 @@ SocketCmd covertSocketCmd(const QString &command) {
     if (command == QLatin1String("1020101")) {
         return SocketCmd::joinApply;
     }
+    if (command == QLatin1String("1020303")) {
+        return SocketCmd::exitCompany;
+    }
     if (command == QLatin1String("1010101")) {
         return SocketCmd::offline;
     }

@@ -4,6 +4,7 @@
 #include "ui/pages/bank_card/bank_card_routes.h"
 #include "ui/pages/case/case_routes.h"
 #include "ui/pages/file/file_routes.h"
+#include "ui/pages/news/news_routes.h"
 #include "ui/pages/organization/organization_routes.h"
 #include "ui/pages/profile/profile_routes.h"
 #include "ui/pages/root/root_routes.h"
@@ -20,4 +21,5 @@ void registerPageRoutes() {
     ProfileRoutes::registerRoutes();
     BankCardRoutes::registerRoutes();
     SettingsRoutes::registerRoutes();
+    NewsRoutes::registerRoutes();
 }

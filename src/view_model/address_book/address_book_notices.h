@@ -14,4 +14,6 @@ Q_SIGNALS:
     void membershipDecided();
     // "1020101": somebody applied to an organization the user administers.
     void applicationFiled();
+    // "1020303": the user left or was removed from an organization, or a member left one he administers.
+    void membershipEnded();
 };

@@ -20,3 +20,17 @@ QCoro::Task<bool> AddressListModel::joinCompany(QString companyId) {
     }
     co_return true;
 }
+
+QCoro::Task<bool> AddressListModel::applyResign(QString ecId) {
+    auto keepAlive = shared_from_this();
+    QCoro::Task<QJsonValue> request = service_.applyResign(ecId);
+    const bool ended = co_await runAction(std::move(request));
+    co_return ended;
+}
+
+QCoro::Task<bool> AddressListModel::setAdmin(QString ecId, bool revoke) {
+    auto keepAlive = shared_from_this();
+    QCoro::Task<QJsonValue> request = service_.setAdmin(ecId, revoke);
+    const bool changed = co_await runAction(std::move(request));
+    co_return changed;
+}

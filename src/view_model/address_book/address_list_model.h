@@ -20,6 +20,12 @@ public:
     // Applies to join the organization. A failure is kept as the model's error (its message is what the
     // page shows) and answers false.
     QCoro::Task<bool> joinCompany(QString companyId);
+    // Ends the membership (leaving, or removing a member); a failure is shown as the error toast and
+    // answers false.
+    QCoro::Task<bool> applyResign(QString ecId);
+    // Grants the membership the administrator role, or revokes it; a failure is shown as the error
+    // toast and answers false.
+    QCoro::Task<bool> setAdmin(QString ecId, bool revoke);
 
 protected:
     QCoro::Task<QList<AddressListItem>> loadData() override;

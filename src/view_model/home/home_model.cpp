@@ -2,6 +2,7 @@
 
 #include "net/service/app_version_service.h"
 #include "net/service/case_service.h"
+#include "net/service/information_service.h"
 #include "net/service/message_service.h"
 #include "net/service/system_service.h"
 #include "util/platform_utils.h"
@@ -43,6 +44,7 @@ QCoro::Task<> HomeModel::initData() {
     if (selected) {
         loadPerformance(selected->id);
     }
+    loadInformation();
     loadBanner();
 }
 
@@ -85,6 +87,22 @@ QCoro::Task<> HomeModel::loadBanner() {
     try {
         const QList<CooperationScrollPanel> panels = co_await services_.system.cooperationScrollPanel();
         banner_ = panels;
+        notifyListeners();
+    } catch (...) {
+        qDebug().noquote() << ErrorClassifier::describe(std::current_exception());
+    }
+}
+
+QCoro::Task<> HomeModel::loadInformation() {
+    auto keepAlive = shared_from_this();
+    const int mine = ++informationGeneration_;  // an earlier request's answer is ignored from now on
+    try {
+        const QList<InformationInfo> articles =
+            co_await services_.information.getInformationList(1, informationPageSize, std::nullopt);
+        if (mine != informationGeneration_) {
+            co_return;
+        }
+        information_ = articles;
         notifyListeners();
     } catch (...) {
         qDebug().noquote() << ErrorClassifier::describe(std::current_exception());

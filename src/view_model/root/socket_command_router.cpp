@@ -9,6 +9,10 @@ void SocketCommandRouter::route(SocketCmd command) const {
         run(actions_.reloadOrganizations);
         run(actions_.membershipDecided);
         break;
+    case SocketCmd::exitCompany:
+        run(actions_.reloadOrganizations);
+        run(actions_.membershipEnded);
+        break;
     case SocketCmd::joinApply:
         run(actions_.applicationFiled);
         break;

@@ -6,6 +6,7 @@
 #include "ui/components/coming_soon_panel.h"
 #include "ui/pages/address_book/address_book_editable_panel.h"
 #include "ui/pages/address_book/address_book_menu.h"
+#include "ui/pages/organization/company_info_page.h"
 #include "ui/pages/organization/join_company_page.h"
 #include "ui/pages/organization/join_company_review_list_page.h"
 #include "ui/style/app_images.h"
@@ -49,7 +50,9 @@ AddressBookPage::AddressBookPage(Dependencies dependencies, QWidget *parent)
     }
     if (dependencies_.notices) {
         connect(dependencies_.notices, &AddressBookNotices::membershipDecided, this,
-                &AddressBookPage::onMembershipDecided);
+                &AddressBookPage::onMembershipChanged);
+        connect(dependencies_.notices, &AddressBookNotices::membershipEnded, this,
+                &AddressBookPage::onMembershipChanged);
         connect(dependencies_.notices, &AddressBookNotices::applicationFiled, this, [this] {
             if (isVisible()) {
                 reload();
@@ -204,11 +207,14 @@ QWidget *AddressBookPage::buildPanel(int index) {
         break;
     }
     const AddressListItem &item = dependencies_.model->list.at(index - AddressBookSelection::firstOrganization);
-    return new ComingSoonPanel(item.company.companyName.value_or(QString()));
+    return new CompanyInfoPage(CompanyInfoPage::Dependencies{dependencies_.model, dependencies_.addresses,
+                                                             dependencies_.userModel, dependencies_.notices},
+                               item);
 }
 
-// An application of the user's was decided: the organizations, and the history while it is shown.
-void AddressBookPage::onMembershipDecided() {
+// An application of the user's was decided, or a membership ended: the organizations, and the history
+// while it is shown.
+void AddressBookPage::onMembershipChanged() {
     if (!isVisible()) {
         return;
     }

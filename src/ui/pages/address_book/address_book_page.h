@@ -17,6 +17,7 @@ class AddressService;
 class OpenService;
 class QStackedWidget;
 class TabModel;
+class UserModel;
 
 // The area "通讯录": the menu of the three fixed entries and the user's organizations on the left,
 // the chosen panel on the right (the join panel, the create panel, the application history, an
@@ -36,6 +37,7 @@ public:
         TabModel *tabModel = nullptr;
         AddressBookNotices *notices = nullptr;
         CreatePanelBuilder createPanel;  // none: the panel that is still to come
+        std::shared_ptr<UserModel> userModel;  // who is signed in, for the organization panels
     };
 
     explicit AddressBookPage(Dependencies dependencies, QWidget *parent = nullptr);
@@ -65,7 +67,7 @@ private:
     void showSelection(bool rebuild = false);
     QWidget *buildPanel(int index);
     QStringList organizationIds() const;
-    void onMembershipDecided();
+    void onMembershipChanged();
 
     Dependencies dependencies_;
     AddressBookSelection selection_;

@@ -7,10 +7,12 @@
 #include "ui/pages/address_book/address_list_search_page.h"
 #include "ui/pages/root/tab_dependencies.h"
 #include "view_model/address_book/address_list_model.h"
+#include "view_model/session/user_model.h"
 
 void AddressBookRoutes::registerRoutes() {
-    AppRouter::registerPage(QStringLiteral("addressListSelect"),
-                            [](const QVariant &) { return new AddressListSearchPage(AddressService::instance()); });
+    AppRouter::registerPage(QStringLiteral("addressListSelect"), [](const QVariant &) {
+        return new AddressListSearchPage(AddressService::instance(), UserModel::instance());
+    });
 }
 
 AddressBookPage *AddressBookRoutes::addressBookPage(const TabDependencies &dependencies) {
@@ -20,5 +22,6 @@ AddressBookPage *AddressBookRoutes::addressBookPage(const TabDependencies &depen
                                       &OpenService::instance(),
                                       dependencies.tabModel,
                                       dependencies.addressBookNotices,
-                                      {}});
+                                      {},
+                                      dependencies.userModel});
 }

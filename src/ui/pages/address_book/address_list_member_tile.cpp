@@ -1,8 +1,8 @@
 #include "ui/pages/address_book/address_list_member_tile.h"
 
 #include "model/entity/address_book/emp.h"
-#include "ui/components/file/my_image_view.h"
 #include "ui/pages/address_book/address_list_member_grid.h"
+#include "ui/pages/organization/company_info_look.h"
 #include "ui/style/theme.h"
 
 #include <QHBoxLayout>
@@ -22,18 +22,9 @@ AddressListMemberTile::AddressListMemberTile(const Emp &member, QWidget *parent)
     setAccessibleName(member.employeeName);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    auto *head = new MyImageView(QSize(headSide, headSide), headSide / 2, this);
-    head->setFailureLook(MyImageView::FailureLook::defaultPortrait);
-    head->setPath(member.headImgUrl.value_or(QString()));
-    head->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *name = new QLabel(member.employeeName, this);
-    name->setObjectName(QStringLiteral("memberName"));
-    Theme::styleTextOverPaint(name, 13, Qt::black);
-    auto *layout = new QHBoxLayout(this);
+    QHBoxLayout *layout = CompanyInfoLook::memberLine(member, headSide, this);
     layout->setContentsMargins(halfGap + 16, 0, halfGap + 16, AddressListMemberGrid::gap);
-    layout->setSpacing(10);
-    layout->addWidget(head);
-    layout->addWidget(name, 1);
+    layout->addStretch(1);
 }
 
 void AddressListMemberTile::paintEvent(QPaintEvent *) {

@@ -2,24 +2,27 @@
 
 #include "ui/components/common_search_view.h"
 #include "ui/components/my_app_bar.h"
-#include "ui/dialog/dialog_helper.h"
 #include "ui/navigation/app_router.h"
-#include "ui/components/coming_soon_panel.h"
 #include "ui/pages/address_book/address_list_member_grid.h"
 #include "ui/pages/address_book/address_list_member_tile.h"
+#include "ui/pages/organization/member_info_page.h"
 #include "ui/style/theme.h"
 #include "ui/view_state/view_model_host.h"
 #include "view_model/address_book/address_list_search_model.h"
+#include "view_model/session/user_model.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-AddressListSearchPage::AddressListSearchPage(AddressService &service, QWidget *parent)
-    : QWidget(parent), model_(std::make_shared<AddressListSearchModel>(service)),
+AddressListSearchPage::AddressListSearchPage(AddressService &service, std::shared_ptr<UserModel> userModel,
+                                             QWidget *parent)
+    : QWidget(parent), service_(service), userModel_(std::move(userModel)),
+      model_(std::make_shared<AddressListSearchModel>(service)),
       searchView_(new CommonSearchView(
           QStringLiteral("查询"), [this](const QString &) { search(); }, this)) {
     setObjectName(QStringLiteral("addressListSearchPage"));
@@ -109,7 +112,13 @@ QWidget *AddressListSearchPage::buildSection(const QString &organization, const 
     return section;
 }
 
-// The member's page comes with the organization pages; until then the window says so.
-void AddressListSearchPage::openMember(const Emp &) {
-    DialogHelper::showRightWindow(new ComingSoonPanel(QString()), this, QStringLiteral("成员主页"));
+void AddressListSearchPage::openMember(const Emp &member) {
+    const std::optional<UserInfo> user = userModel_ ? userModel_->user() : std::nullopt;
+    QPointer<AddressListSearchPage> self(this);
+    MemberInfoPage::show(this, service_, member, user ? user->id : QString(), QStringLiteral("成员主页"),
+                         [self](bool membershipEnded) {
+                             if (self && membershipEnded) {
+                                 self->search();
+                             }
+                         });
 }

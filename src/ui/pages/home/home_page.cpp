@@ -4,6 +4,7 @@
 #include "ui/components/elided_label.h"
 #include "ui/components/organization_chip.h"
 #include "ui/components/refresh_list_view.h"
+#include "ui/navigation/app_router.h"
 #include "ui/pages/home/achievements_panel.h"
 #include "ui/pages/home/case_statistics_panel.h"
 #include "ui/pages/session/update_dialog.h"
@@ -49,6 +50,21 @@ QLabel *arrow(const QColor &color, qreal ratio) {
     label->setPixmap(
         AppImages::pixmap(QStringLiteral("assets/images/icon_arrow_right.svg"), QSize(14, 14), color, ratio));
     return label;
+}
+
+// A card's title with, at the right, what a click on it does and an arrow.
+ClickableWidget *cardHeader(const QString &objectName, const QString &title, const QString &action, qreal ratio) {
+    auto *header = new ClickableWidget();
+    header->setObjectName(objectName);
+    header->setAccessibleName(title);
+    header->setCursor(Qt::PointingHandCursor);
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(styledLabel(title, QString(), 16, Theme::black(), true));
+    layout->addStretch();
+    layout->addWidget(styledLabel(action, QString(), 13, Theme::mutedText()));
+    layout->addWidget(arrow(Theme::mutedText(), ratio));
+    return header;
 }
 
 }  // namespace
@@ -136,6 +152,9 @@ QWidget *HomePage::buildContent() {
     columnLayout->addWidget(achievements_);
     columnLayout->addLayout(organizationRowHolder_);
     columnLayout->addWidget(statistics_);
+    newsCardHolder_ = new QVBoxLayout();
+    newsCardHolder_->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addLayout(newsCardHolder_);
     columnLayout->addStretch();
 
     scroll_ = new QScrollArea();
@@ -174,16 +193,8 @@ QWidget *HomePage::buildIncomeCard() {
 
 QWidget *HomePage::buildNoticeCard() {
     auto *notices = card(QStringLiteral("noticeCard"), QStringLiteral("white"));
-    auto *header = new ClickableWidget(notices);
-    header->setObjectName(QStringLiteral("noticeHeader"));
-    header->setAccessibleName(QStringLiteral("消息通知"));
-    header->setCursor(Qt::PointingHandCursor);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->addWidget(styledLabel(QStringLiteral("消息通知"), QString(), 16, Theme::black(), true));
-    headerLayout->addStretch();
-    headerLayout->addWidget(styledLabel(QStringLiteral("详情"), QString(), 13, Theme::mutedText()));
-    headerLayout->addWidget(arrow(Theme::mutedText(), devicePixelRatioF()));
+    auto *header = cardHeader(QStringLiteral("noticeHeader"), QStringLiteral("消息通知"), QStringLiteral("详情"),
+                              devicePixelRatioF());
     connect(header, &ClickableWidget::clicked, this, [this] {
         if (tabModel_) {
             tabModel_->changeSelectPage(rootTabIndex(RootTab::message));
@@ -223,11 +234,62 @@ QWidget *HomePage::noticeRow(const MessageInfo &notice) {
     return row;
 }
 
+QWidget *HomePage::buildNewsCard() {
+    auto *news = card(QStringLiteral("newsCard"), QStringLiteral("white"));
+    auto *header = cardHeader(QStringLiteral("newsHeader"), QStringLiteral("热门资讯"), QStringLiteral("更多"),
+                              devicePixelRatioF());
+    connect(header, &ClickableWidget::clicked, this,
+            [this] { Navigator::pushNamed(this, QStringLiteral("newsList")); });
+    auto *layout = new QVBoxLayout(news);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    layout->addWidget(header);
+    for (const InformationInfo &article : model_->information().mid(0, newsTitleCount)) {
+        layout->addWidget(newsRow(article));
+    }
+    if (model_->information().isEmpty()) {
+        layout->addWidget(styledLabel(QStringLiteral("暂无数据"), QStringLiteral("newsEmpty"), 13, Theme::mutedText()));
+    }
+    return news;
+}
+
+// A title opens the news page on its article.
+QWidget *HomePage::newsRow(const InformationInfo &article) {
+    auto *row = new ClickableWidget();
+    row->setObjectName(QStringLiteral("newsRow"));
+    row->setAccessibleName(article.title);
+    row->setCursor(Qt::PointingHandCursor);
+    auto *title = new ElidedLabel(article.title, row);
+    title->setObjectName(QStringLiteral("newsTitle"));
+    title->setTextFormat(Qt::PlainText);  // the server's words, never markup
+    Theme::styleText(title, 14, Theme::black());
+    auto *date = styledLabel(article.publicationDate(), QString(), 12, Theme::mutedText());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(title, 1);
+    layout->addWidget(date);
+    connect(row, &ClickableWidget::clicked, this,
+            [this, article] { Navigator::pushNamed(this, QStringLiteral("newsList"), QVariant::fromValue(article)); });
+    return row;
+}
+
+// Built again on every change, as the cards of the organization row are.
+void HomePage::showNewsCard() {
+    if (newsCard_) {
+        newsCard_->hide();
+        newsCard_->deleteLater();
+    }
+    newsCard_ = buildNewsCard();
+    newsCardHolder_->addWidget(newsCard_);
+}
+
 void HomePage::showModel() {
     showState();
     achievements_->showFigures(model_->performance());
     statistics_->showFigures(model_->performance());
     showOrganizationRow();
+    showNewsCard();
 }
 
 void HomePage::showState() {

@@ -3,6 +3,7 @@
 #include "net/service/address_service.h"
 #include "net/service/app_version_service.h"
 #include "net/service/case_service.h"
+#include "net/service/information_service.h"
 #include "net/service/system_service.h"
 #include "ui/pages/address_book/address_book_page.h"
 #include "ui/pages/address_book/address_book_routes.h"
@@ -17,7 +18,7 @@ namespace {
 QWidget *buildHomePage(const TabDependencies &dependencies) {
     return new HomePage(dependencies.companies, dependencies.tabModel,
                         HomeModel::Services{*dependencies.messages, CaseService::instance(), SystemService::instance(),
-                                            AppVersionService::instance()});
+                                            AppVersionService::instance(), InformationService::instance()});
 }
 
 QWidget *buildCasePage(const TabDependencies &dependencies) {

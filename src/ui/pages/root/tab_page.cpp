@@ -96,6 +96,11 @@ void TabPage::openSocket() {
                 Q_EMIT notices->applicationFiled();
             }
         },
+        [notices] {
+            if (notices) {
+                Q_EMIT notices->membershipEnded();
+            }
+        },
     });
     SocketCommandRouter *router = socketCommands_.get();
     KSocket::instance().setNoticeObserver([self](const QJsonObject &notice) {

@@ -1,0 +1,483 @@
+#include "net/service/app_version_service.h"
+#include "net/service/case_service.h"
+#include "net/service/information_service.h"
+#include "net/service/message_service.h"
+#include "net/service/system_service.h"
+#include "support/demo_people.h"
+#include "support/wait_for.h"
+#include "support/window_fixture.h"
+#include "ui/components/clickable_widget.h"
+#include "ui/pages/home/home_page.h"
+#include "ui/pages/news/information_list.h"
+#include "ui/pages/news/news_article_browser.h"
+#include "ui/pages/news/news_detail_page.h"
+#include "ui/pages/news/news_item.h"
+#include "ui/pages/news/news_list_page.h"
+#include "view_model/home/information_model.h"
+#include "view_model/organization/company_select_model.h"
+#include "view_model/root/tab_model.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QString listPath = QStringLiteral("/user-service/informationI/loadInformationByPageDesc");
+const QString byIdPath = QStringLiteral("/user-service/informationI/getInformationById/");
+const QString readPath = QStringLiteral("/user-service/informationI/updateReadeNum/");
+const QString likePath = QStringLiteral("/user-service/informationI/updateLikes/");
+constexpr int answerTimeoutMs = 15000;
+
+InformationService &service() { return InformationService::instance(); }
+
+QString readOf(const QString &id) { return readPath + id + QStringLiteral("/true"); }
+QString likeOf(const QString &id, bool like) {
+    return likePath + id + (like ? QStringLiteral("/true") : QStringLiteral("/false"));
+}
+
+InformationInfo articleTitled(const QString &title) {
+    const QList<InformationInfo> page = TestAwait::waitFor(service().getInformationList(1, 100, std::nullopt));
+    for (const InformationInfo &article : page) {
+        if (article.title == title) {
+            return article;
+        }
+    }
+    return InformationInfo();
+}
+
+// The addresses of a body's pictures, in order.
+QStringList pictureSources(const QString &html) {
+    static const QRegularExpression source(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""));
+    QStringList sources;
+    for (auto match = source.globalMatch(html); match.hasNext();) {
+        sources << match.next().captured(1);
+    }
+    return sources;
+}
+
+// A picture no article has: 40 × 40 of pure magenta.
+const QColor plantedColour(0xFF, 0x00, 0xFF);
+
+bool showsPlantedColour(const QImage &picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (QColor(pixels.pixel(x, y)) == plantedColour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What the desktop was asked to open.
+class DesktopOpener : public QObject {
+    Q_OBJECT
+public:
+    static inline const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                                            QStringLiteral("mailto")};
+    DesktopOpener() {
+        for (const QString &scheme : schemes) {
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+        }
+    }
+    ~DesktopOpener() override {
+        for (const QString &scheme : schemes) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// Goes back to the working folder it found when it goes.
+struct WorkingFolder {
+    QString saved = QDir::currentPath();
+    explicit WorkingFolder(const QString &path) { QDir::setCurrent(path); }
+    ~WorkingFolder() { QDir::setCurrent(saved); }
+};
+
+}  // namespace
+
+class TestNews : public QObject {
+    Q_OBJECT
+
+    DevServerProcess &server() { return fixture_.server(); }
+
+    template <typename Page>
+    Page *push(Page *page) {
+        fixture_.window().stack->push(page, PageStack::Transition::none);
+        return page;
+    }
+
+    NewsListPage *openNews() { return push(new NewsListPage(service())); }
+
+    NewsDetailPage *openDetail(const InformationInfo &article) {
+        auto *detail = push(new NewsDetailPage(service()));
+        detail->showArticle(article);
+        return detail;
+    }
+
+    // The list's first page has arrived and its rows stand in the list.
+    static bool waitForRows(InformationList *list) {
+        return QTest::qWaitFor([list] { return list->model()->list.size() > 0 && list->item(0); }, answerTimeoutMs);
+    }
+
+    QJsonObject lastBody(const QString &path) {
+        return server().lastRequest(path).value_or(QJsonObject()).value(QStringLiteral("body")).toObject();
+    }
+
+    int countOf(const QString &method, const QString &path) {
+        int count = 0;
+        for (const QJsonValue &request : server().requests()) {
+            const QJsonObject asked = request.toObject();
+            count += asked.value(QStringLiteral("method")).toString() == method &&
+                     asked.value(QStringLiteral("path")).toString() == path;
+        }
+        return count;
+    }
+
+    std::optional<QJsonObject> requestTo(const QString &path) { return server().lastRequest(path); }
+
+    // Waits for the like in flight to end.
+    static bool likeSettled(NewsDetailPage *detail) {
+        return QTest::qWaitFor([detail] { return !detail->model()->praising(); }, answerTimeoutMs);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(fixture_.initTestCase()); }
+    void init() { fixture_.init(); }
+    void cleanup() { QVERIFY(fixture_.cleanup()); }
+
+    // "推荐" asks for type null, "公告" for "1"; the first list stays as it was while the other is shown.
+    void theTabsAskForTheirKind() {
+        NewsListPage *page = openNews();
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        QJsonObject body = lastBody(listPath);
+        QCOMPARE(body.value(QStringLiteral("pageNumber")).toInt(), 1);
+        QCOMPARE(body.value(QStringLiteral("pageSize")).toInt(), InformationModel::pageSize);
+        QJsonObject search = body.value(QStringLiteral("searchExample")).toObject();
+        QVERIFY(search.contains(QStringLiteral("type")) && search.value(QStringLiteral("type")).isNull());
+        QVERIFY(!page->list(1));
+        QVERIFY(waitForRows(page->list(0)));
+
+        server().clearRecords();
+        page->tabs()->setCurrentIndex(1);
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        search = lastBody(listPath).value(QStringLiteral("searchExample")).toObject();
+        QCOMPARE(search.value(QStringLiteral("type")).toString(), QStringLiteral("1"));
+        QVERIFY(waitForRows(page->list(1)));
+        const InformationInfo notice = page->list(1)->model()->list.first();
+        QCOMPARE(notice.type, QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->detail()->model()->current()->id, notice.id, answerTimeoutMs);
+
+        // Back on "推荐": its article again, from the list it kept.
+        server().clearRecords();
+        const InformationInfo first = page->list(0)->model()->list.first();
+        page->tabs()->setCurrentIndex(0);
+        QCOMPARE(page->detail()->model()->current()->id, first.id);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + first.id));
+        QCOMPARE(countOf(QStringLiteral("POST"), listPath), 0);
+    }
+
+    void openingShowsTheFirstRecommendedArticle() {
+        NewsListPage *page = openNews();
+        QVERIFY(waitForRows(page->list(0)));
+        const InformationInfo first = page->list(0)->model()->list.first();
+        QCOMPARE(page->list(0)->item(0)->summary(), first.summaryLine(QStringLiteral("    ")));
+        QVERIFY(page->list(0)->item(0)->isSelected());
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + first.id));
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(first.id)));
+        NewsDetailPage *detail = page->detail();
+        QCOMPARE(detail->model()->current()->id, first.id);
+        QCOMPARE(detail->title()->text(), first.title);
+        QTRY_COMPARE_WITH_TIMEOUT(detail->summary()->text(),
+                                  detail->model()->current()->summaryLine(QStringLiteral("   ")), answerTimeoutMs);
+        QVERIFY(detail->title()->isVisible());
+    }
+
+    void aTappedRowShowsItsArticle() {
+        NewsListPage *page = openNews();
+        QVERIFY(waitForRows(page->list(0)));
+        const InformationInfo second = page->list(0)->model()->list.at(1);
+        QTest::mouseClick(page->list(0)->item(1), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(page->detail()->model()->current()->id, second.id);
+        QVERIFY(page->list(0)->item(1)->isSelected());
+        QVERIFY(!page->list(0)->item(0)->isSelected());
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(second.id)));
+    }
+
+    void theListLoadsItsSecondPage() {
+        NewsListPage *page = openNews();
+        InformationList *list = page->list(0);
+        QVERIFY(waitForRows(list));
+        QCOMPARE(list->model()->list.size(), InformationModel::pageSize);
+        server().clearRecords();
+        TestAwait::waitFor(list->model()->loadMore());
+        const QJsonObject body = lastBody(listPath);
+        QCOMPARE(body.value(QStringLiteral("pageNumber")).toInt(), 2);
+        QCOMPARE(body.value(QStringLiteral("pageSize")).toInt(), InformationModel::pageSize);
+        QVERIFY(body.value(QStringLiteral("searchExample")).toObject().value(QStringLiteral("type")).isNull());
+        QCOMPARE(list->model()->list.size(), DemoPeople::recommendedArticleCount);
+        QCOMPARE(list->model()->currentPageNum, 2);
+        QVERIFY(list->item(InformationModel::pageSize));
+    }
+
+    // A picture below the API's address goes with the token; a web address, even the API's own, without.
+    void bodyPicturesCarryTheTokenOnlyBelowTheApi() {
+        const InformationInfo article = articleTitled(DemoPeople::newestArticleTitle);
+        QVERIFY(!article.id.isEmpty());
+        auto *detail = push(new NewsDetailPage(service()));
+        QSignalSpy settled(detail->browser(), &NewsArticleBrowser::pictureSettled);
+        detail->showArticle(article);
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 2, answerTimeoutMs);
+        for (const QList<QVariant> &arrival : settled) {
+            QVERIFY2(arrival.at(1).toBool(), qPrintable(arrival.at(0).toUrl().toString()));
+        }
+        const QStringList sources = pictureSources(article.content);
+        QCOMPARE(sources.size(), 2);
+        const QUrl first(sources.at(0));
+        const QUrl second(sources.at(1));
+        QVERIFY(first.isRelative() && !second.isRelative());
+        const std::optional<QJsonObject> relative = requestTo(first.path());
+        const std::optional<QJsonObject> absolute = requestTo(second.path().mid(int(qstrlen("/api"))));
+        QVERIFY(relative && absolute);
+        QVERIFY(relative->value(QStringLiteral("authorized")).toBool());
+        QVERIFY(!absolute->value(QStringLiteral("authorized")).toBool());
+
+        // Shown again after another body, the pictures are placed again.
+        detail->browser()->showBody(QStringLiteral("<p>另一篇</p>"));
+        QVERIFY(detail->browser()->shownPictures().isEmpty());
+        settled.clear();
+        detail->browser()->showBody(article.content);
+        detail->browser()->grab();
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 2, answerTimeoutMs);
+        QCOMPARE(detail->browser()->shownPictures().size(), 2);
+    }
+
+    // Local files, the application's resources and style sheets named by a body stay unread: neither
+    // shown nor placed in the document, whatever folder the application runs in.
+    void nothingOfTheBodyIsReadFromThisComputer() {
+        QTemporaryDir folder;
+        QImage planted(40, 40, QImage::Format_RGB32);
+        planted.fill(plantedColour);
+        QVERIFY(planted.save(folder.filePath(QStringLiteral("planted.png"))));
+        QFile css(folder.filePath(QStringLiteral("planted.css")));
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("body { background-color: #ff00ff; }");
+        css.close();
+        const WorkingFolder workingFolder(folder.path());
+
+        const QStringList addresses{QStringLiteral("planted.png"), folder.filePath(QStringLiteral("planted.png")),
+                                    QUrl::fromLocalFile(folder.filePath(QStringLiteral("planted.png"))).toString(),
+                                    QStringLiteral("qrc:/images/logo.png")};
+        QString html =
+            QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"planted.css\"></head><body><p>正文</p>");
+        for (const QString &address : addresses) {
+            html += QStringLiteral("<p><img src=\"%1\"></p>").arg(address);
+        }
+        html += QStringLiteral("</body></html>");
+
+        auto owned = std::make_unique<NewsArticleBrowser>(
+            [](QUrl address) { return service().articlePicture(address); }, [](const QUrl &) {});
+        NewsArticleBrowser *browser = owned.get();
+        browser->resize(600, 600);
+        browser->show();
+        QSignalSpy settled(browser, &NewsArticleBrowser::pictureSettled);
+        browser->showBody(html);
+        browser->grab();  // laid out and painted
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), addresses.size(), answerTimeoutMs);
+        for (const QList<QVariant> &arrival : settled) {
+            QVERIFY2(!arrival.at(1).toBool(), qPrintable(arrival.at(0).toUrl().toString()));
+        }
+        for (const QString &address : addresses) {
+            const QVariant resource = browser->document()->resource(QTextDocument::ImageResource, QUrl(address));
+            QVERIFY2(resource.value<QImage>().size() == QSize(1, 1), qPrintable(address));
+        }
+        QVERIFY(!showsPlantedColour(browser->grab().toImage()));
+        // Addresses without a scheme were asked of the API, never of the disk.
+        QVERIFY(requestTo(QStringLiteral("/planted.png")));
+        QVERIFY(requestTo(folder.filePath(QStringLiteral("planted.png"))));
+    }
+
+    // A link leaves for the desktop browser when it is a web address (or lies below the API's); the
+    // view itself never follows it.
+    void linksOpenInTheDesktopBrowserOnly_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opened");  // below the base address when it begins with "/"
+        QTest::newRow("web") << "https://example.com/guide.html"
+                             << "https://example.com/guide.html";
+        QTest::newRow("below the API") << "/static/guide.html"
+                                       << "/static/guide.html";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("mail") << "mailto:service@example.com"
+                              << "";
+    }
+    void linksOpenInTheDesktopBrowserOnly() {
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        DesktopOpener desktop;
+        auto *detail = push(new NewsDetailPage(service()));
+        InformationInfo article;
+        article.id = QStringLiteral("local");
+        article.content = QStringLiteral("<p>正文 <a href=\"%1\">查看详情</a></p>").arg(link);
+        detail->model()->setCurrent(article);
+        NewsArticleBrowser *browser = detail->browser();
+        QTRY_VERIFY(browser->isVisible());
+        QTextCursor anchor = browser->document()->find(QStringLiteral("查看详情"));
+        anchor.setPosition(anchor.selectionStart() + 1);
+        const QPoint where = browser->cursorRect(anchor).center();
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, where);
+
+        const QList<QUrl> expected;
+        if (opened.isEmpty()) {
+            QCOMPARE(desktop.opened, expected);
+            QVERIFY(fixture_.feedback().shown.contains(QStringLiteral("toast:打开链接失败！")));
+        } else {
+            const QString address =
+                opened.startsWith(QLatin1Char('/')) ? fixture_.devServer().baseUrl() + opened : opened;
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl(address)});
+        }
+        QVERIFY(browser->source().isEmpty());
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("正文")));
+    }
+
+    // Opening counts a reading once: the like's reload and the list's reload show the article again
+    // without counting it again.
+    void eachOpenedArticleIsReadOnce() {
+        NewsListPage *page = openNews();
+        InformationList *list = page->list(0);
+        QVERIFY(waitForRows(list));
+        const InformationInfo first = list->model()->list.first();
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(first.id)));
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + first.id));
+        server().clearRecords();
+
+        NewsDetailPage *detail = page->detail();
+        QTest::mouseClick(detail->likeButton(), Qt::LeftButton);
+        QVERIFY(likeSettled(detail));
+        QCOMPARE(countOf(QStringLiteral("GET"), byIdPath + first.id), 1);
+        TestAwait::waitFor(list->model()->refresh());
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + first.id));
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("GET"), byIdPath + first.id), 2, answerTimeoutMs);
+
+        // Another article is counted; its reading comes after any the first one might have sent.
+        const InformationInfo second = list->model()->list.at(1);
+        list->select(1);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(second.id)));
+        QCOMPARE(countOf(QStringLiteral("GET"), readOf(first.id)), 0);
+        QCOMPARE(countOf(QStringLiteral("GET"), readOf(second.id)), 1);
+
+        // Liking it again leaves the demo data as it was.
+        TestAwait::waitFor(service().praiseInformation(first.id, first.isLike));
+    }
+
+    void aLikeChangesTheCountByOne() {
+        const InformationInfo article = articleTitled(DemoPeople::newestArticleTitle);
+        NewsDetailPage *detail = openDetail(article);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + article.id));
+        QTRY_VERIFY_WITH_TIMEOUT(detail->model()->current()->readeNum > 0, answerTimeoutMs);
+        for (const bool like : {!article.isLike, article.isLike}) {
+            const InformationInfo before = *detail->model()->current();
+            QCOMPARE(detail->likeShownAsLiked(), before.isLike);
+            QTest::mouseClick(detail->likeButton(), Qt::LeftButton);
+            QVERIFY(!detail->likeButton()->isVisible());  // the spinner in its place
+            QVERIFY(server().waitForRequest(QStringLiteral("GET"), likeOf(article.id, like)));
+            QVERIFY(likeSettled(detail));
+            const InformationInfo after = *detail->model()->current();
+            QCOMPARE(after.isLike, like);
+            QCOMPARE(after.likes, before.likes + (like ? 1 : -1));
+            QCOMPARE(detail->likeShownAsLiked(), like);
+            QVERIFY(detail->likeButton()->isVisible());
+            QCOMPARE(detail->summary()->text(), after.summaryLine(QStringLiteral("   ")));
+        }
+    }
+
+    void aSecondPressWhileALikeRunsDoesNothing() {
+        const InformationInfo article = articleTitled(DemoPeople::newestArticleTitle);
+        NewsDetailPage *detail = openDetail(article);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + article.id));
+        const bool like = !detail->model()->current()->isLike;
+        server().setFault(likeOf(article.id, like), {{QStringLiteral("delayMs"), 400}});
+        QTest::mouseClick(detail->likeButton(), Qt::LeftButton);
+        QVERIFY(!TestAwait::waitFor(detail->model()->praise()));
+        QVERIFY(likeSettled(detail));
+        QCOMPARE(countOf(QStringLiteral("GET"), likeOf(article.id, like)), 1);
+        TestAwait::waitFor(service().praiseInformation(article.id, !like));
+    }
+
+    void aFailedLikeShowsTheToastAndKeepsTheArticle() {
+        const InformationInfo article = articleTitled(DemoPeople::newestArticleTitle);
+        NewsDetailPage *detail = openDetail(article);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + article.id));
+        QTRY_VERIFY_WITH_TIMEOUT(detail->model()->current()->readeNum > 0, answerTimeoutMs);
+        const InformationInfo before = *detail->model()->current();
+        server().setFault(
+            likeOf(article.id, !before.isLike),
+            {{QStringLiteral("code"), 500}, {QStringLiteral("msg"), QStringLiteral("点赞失败，请稍后再试")}});
+        QTest::mouseClick(detail->likeButton(), Qt::LeftButton);
+        QVERIFY(likeSettled(detail));
+        QVERIFY(fixture_.feedback().shown.contains(QStringLiteral("error:点赞失败，请稍后再试")));
+        QCOMPARE(detail->model()->current()->id, article.id);
+        QCOMPARE(detail->model()->current()->isLike, before.isLike);
+        QCOMPARE(detail->likeShownAsLiked(), before.isLike);
+        QVERIFY(detail->title()->isVisible());
+        QCOMPARE(detail->title()->text(), article.title);
+        QVERIFY(detail->likeButton()->isVisible());
+    }
+
+    // The home page loads the first ten articles and offers the news page, also on one of them.
+    void theHomeCardOpensTheNewsPage() {
+        auto companies = std::make_shared<CompanySelectModel>([]() -> QCoro::Task<QList<Company>> { co_return {}; });
+        TabModel tabModel;
+        auto *home = push(
+            new HomePage(companies, &tabModel,
+                         HomeModel::Services{MessageService::instance(), CaseService::instance(),
+                                             SystemService::instance(), AppVersionService::instance(), service()}));
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
+        const QJsonObject body = lastBody(listPath);
+        QCOMPARE(body.value(QStringLiteral("pageNumber")).toInt(), 1);
+        QCOMPARE(body.value(QStringLiteral("pageSize")).toInt(), HomeModel::informationPageSize);
+        QVERIFY(body.value(QStringLiteral("searchExample")).toObject().value(QStringLiteral("type")).isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(home->newsCard()->findChildren<QWidget *>(QStringLiteral("newsRow")).size(),
+                                  HomePage::newsTitleCount, answerTimeoutMs);
+        QCOMPARE(home->model()->information().size(), HomeModel::informationPageSize);
+
+        PageStack *stack = fixture_.window().stack;
+        QTest::mouseClick(home->newsCard()->findChild<QWidget *>(QStringLiteral("newsHeader")), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<NewsListPage *>(stack->top()));
+        stack->pop();
+        QTRY_COMPARE(stack->top(), home);
+
+        const InformationInfo third = home->model()->information().at(2);
+        QWidget *row = home->newsCard()->findChildren<QWidget *>(QStringLiteral("newsRow")).at(2);
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+        QTRY_VERIFY(qobject_cast<NewsListPage *>(stack->top()));
+        auto *news = qobject_cast<NewsListPage *>(stack->top());
+        QCOMPARE(news->detail()->model()->current()->id, third.id);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(third.id)));
+        // The list, once loaded, marks the article it opened on instead of showing its first one.
+        QVERIFY(waitForRows(news->list(0)));
+        QCOMPARE(news->list(0)->selectedRow(), std::optional(2));
+        QCOMPARE(news->detail()->model()->current()->id, third.id);
+    }
+
+private:
+    WindowFixture fixture_;
+};
+
+QTEST_MAIN(TestNews)
+#include "tst_news.moc"
