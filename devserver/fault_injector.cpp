@@ -44,6 +44,9 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object, QString *problem
     if (object.contains(QStringLiteral("rawBody"))) {
         fault.rawBody = object.value(QStringLiteral("rawBody")).toString().toUtf8();
     }
+    if (object.contains(QStringLiteral("rawBodyBase64"))) {
+        fault.rawBody = QByteArray::fromBase64(object.value(QStringLiteral("rawBodyBase64")).toString().toLatin1());
+    }
     if (object.contains(QStringLiteral("contentType"))) {
         fault.contentType = object.value(QStringLiteral("contentType")).toString().toUtf8();
     }

@@ -17,6 +17,7 @@
 //                 closes), "drop" (the connection closes without an answer), "plain" (a text body
 //                 "Unauthorized"), "normal"
 //   "rawBody", "contentType"  answer this body with this content type
+//   "rawBodyBase64"  the body as Base64, for bytes that are not text (pictures)
 //   "count"       the rule applies to the next N matching requests and is then gone; absent or 0:
 //                 until the faults are cleared
 //   "keepOpen"    for a WebSocket upgrade (the socket path "/web-socket/ws"): after answering it with

@@ -37,7 +37,7 @@ DevResponse MembershipWorkflow::leaveOrRemove(const DevCaller &caller, const QSt
     if (!own && !mayRemove(caller.role(membership->companyId), membership->role)) {
         return ApplicationWorkflow::notPermitted();
     }
-    const QList<NoticeSender::Notice> notices = noticesOfEnd(ecId, !own);
+    const QList<NoticeSender::Notice> notices = noticesOfEnd(ecId, !own, caller.userId());
     const bool stored = stores_.database().inTransaction(
         [&] { return stores_.organizations.removeMembership(ecId) && notices_.store(notices); });
     if (!stored) {
@@ -47,8 +47,10 @@ DevResponse MembershipWorkflow::leaveOrRemove(const DevCaller &caller, const QSt
     return DevResponse::ok();
 }
 
-// To the member whose membership ends, and to every other administrator of the organization.
-QList<NoticeSender::Notice> MembershipWorkflow::noticesOfEnd(const QString &ecId, bool removed) const {
+// To the member whose membership ends, and to the organization's other administrators but the one
+// who removed him (he knows).
+QList<NoticeSender::Notice> MembershipWorkflow::noticesOfEnd(const QString &ecId, bool removed,
+                                                             const QString &callerId) const {
     const OrganizationStore::Member gone = *stores_.organizations.membership(ecId);
     const std::optional<QJsonObject> company = stores_.organizations.company(gone.companyId);
     const QString companyName = company ? company->value(QStringLiteral("companyName")).toString() : QString();
@@ -58,7 +60,7 @@ QList<NoticeSender::Notice> MembershipWorkflow::noticesOfEnd(const QString &ecId
     QList<NoticeSender::Notice> notices{{gone.userId, removed ? MembershipNotice::removed(companyName, time)
                                                               : MembershipNotice::left(companyName, time)}};
     for (const OrganizationStore::Member &other : stores_.organizations.membersOf(gone.companyId)) {
-        if (other.userId != gone.userId && DevCaller::isAdministratorRole(other.role)) {
+        if (other.userId != gone.userId && other.userId != callerId && DevCaller::isAdministratorRole(other.role)) {
             notices.append({other.userId, MembershipNotice::memberGone(memberName, companyName, removed, time)});
         }
     }

@@ -27,7 +27,7 @@ public:
 
 private:
     static bool mayRemove(const QString &callerRole, const QString &memberRole);
-    QList<NoticeSender::Notice> noticesOfEnd(const QString &ecId, bool removed) const;
+    QList<NoticeSender::Notice> noticesOfEnd(const QString &ecId, bool removed, const QString &callerId) const;
 
     DevStores &stores_;
     NoticeSender &notices_;

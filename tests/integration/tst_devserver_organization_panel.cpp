@@ -154,6 +154,11 @@ private:
         return request(mobile, noticesPath, {}, page).value(key("data"))[key("content")][0].toObject();
     }
 
+    qint64 noticeCount(const QString &mobile) {
+        const QJsonObject page{{key("pageNumber"), 1}, {key("pageSize"), 1}};
+        return qint64(request(mobile, noticesPath, {}, page).value(key("data"))[key("totalElements")].toDouble());
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(fixture_.initTestCase()); }
     void init() { fixture_.init(); }
@@ -451,10 +456,13 @@ private Q_SLOTS:
         QCOMPARE(outcomeOf(request(linMobile, leavePath, {})), QStringLiteral("缺少参数：ecId"));
     }
 
-    // A removed member leaves the book and hears of it, and so do the administrators who remain.
+    // A removed member leaves the book and hears of it, and so do the administrators who remain, but
+    // the one who removed him.
     void removalIsNoticed() {
         const QString removed = freshGongshuMember(member);
         const QString otherAdministrator = freshGongshuMember(administrator);
+        const qint64 superAdministratorNotices = noticeCount(wangMobile);
+        const qint64 callerNotices = noticeCount(otherAdministrator);
         const QString removedId = idOf(removed);
         StompClient listener(noticeSettings(removedId, calls_.tokenOf(removed)));
         QStringList heard;
@@ -466,20 +474,20 @@ private Q_SLOTS:
         listener.activate();
         QVERIFY(server().waitForStompFrame(QStringLiteral("SUBSCRIBE")));
 
-        QCOMPARE(leave(wangMobile, gongshuMembership(removed).value(key("ecId")).toString()), ok);
+        QCOMPARE(leave(otherAdministrator, gongshuMembership(removed).value(key("ecId")).toString()), ok);
         QTRY_COMPARE(heard, QStringList{exitCommand});
         QVERIFY(!memberIn(addressBook(wangMobile), gongshuId, removedId));
         QCOMPARE(request(removed, companiesPath, {}).value(key("data")).toArray(), QJsonArray());
         const QJsonObject told = newestNotice(removed);
         QCOMPARE(told.value(key("command")).toString(), exitCommand);
         QVERIFY(told.value(key("title")).toString().contains(gongshuName));
-        for (const QString &administratorMobile : {wangMobile, otherAdministrator}) {
-            const QJsonObject notice = newestNotice(administratorMobile);
-            QCOMPARE(notice.value(key("command")).toString(), exitCommand);
-            QVERIFY(notice.value(key("title"))
-                        .toString()
-                        .startsWith(notice.value(key("content"))[QStringLiteral("成员")].toString()));
-        }
+        const QJsonObject notice = newestNotice(wangMobile);
+        QCOMPARE(notice.value(key("command")).toString(), exitCommand);
+        QVERIFY(notice.value(key("title"))
+                    .toString()
+                    .startsWith(notice.value(key("content"))[QStringLiteral("成员")].toString()));
+        QCOMPARE(noticeCount(wangMobile), superAdministratorNotices + 1);
+        QCOMPARE(noticeCount(otherAdministrator), callerNotices);
         listener.deactivate();
     }
 

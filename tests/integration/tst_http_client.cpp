@@ -83,6 +83,29 @@ private:
     QTcpSocket fillers_[2];
 };
 
+// A loopback server that answers every request with `size` bytes and no announced length, then
+// keeps the connection open: the answer only ends when the client stops it.
+class EndlessAnswer {
+public:
+    explicit EndlessAnswer(int size) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this, size] {
+            QTcpSocket *socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, size] {
+                if (socket->readAll().contains("\r\n\r\n")) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                                  "Connection: close\r\n\r\n" +
+                                  QByteArray(size, 'x'));
+                }
+            });
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+
+private:
+    QTcpServer server_;
+};
+
 }  // namespace
 
 class TestHttpClient : public QObject {
@@ -266,6 +289,44 @@ private Q_SLOTS:
         const HttpResponse response = fetch(request);
         QCOMPARE(response.payload, HttpResponse::Payload::bytes);
         QCOMPARE(response.bytes, QString::fromLatin1(pdf).toUtf8());
+    }
+
+    // An answer past the request's byte limit fails while it arrives: at once when its announced
+    // length says so, or as soon as the bytes pass the limit when no length is announced.
+    void answersPastTheByteLimitFail_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("announced, at the limit") << true << 1000 << false;
+        QTest::newRow("announced, past the limit") << true << 4000 << true;
+        QTest::newRow("unannounced, past the limit") << false << 4000 << true;
+    }
+    void answersPastTheByteLimitFail() {
+        QFETCH(bool, announced);
+        QFETCH(int, size);
+        QFETCH(bool, fails);
+        const QString path = QStringLiteral("/file-service/file/large");
+        EndlessAnswer endless(size);
+        ApiClient unannounced(QStringLiteral("http://127.0.0.1:%1/api").arg(endless.port()));
+        if (announced) {
+            answerWith(path, {{QStringLiteral("rawBody"), QString(size, QLatin1Char('x'))},
+                              {QStringLiteral("contentType"), QStringLiteral("application/octet-stream")}});
+        }
+        HttpRequest request;
+        request.path = path;
+        request.responseType = HttpRequest::ResponseType::bytes;
+        request.maxResponseBytes = 1000;
+        request.limits.receiveMs = 5000;  // the endless answer would end so, were it not stopped
+        BaseHttp &client = announced ? static_cast<BaseHttp &>(*client_) : unannounced;
+        if (!fails) {
+            QCOMPARE(TestAwait::waitFor(client.send(request)).bytes.size(), size);
+            return;
+        }
+        const auto error = failureOf(client.send(request));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpError::Kind::other);
+        QVERIFY2(error->message().startsWith(QStringLiteral("ResponseTooLarge")), qPrintable(error->toString()));
+        QCOMPARE(client.requestsInFlight(), 0);
     }
 
     void unauthorizedCommitsLogout_data() {

@@ -367,6 +367,48 @@ private Q_SLOTS:
         QVERIFY(window->findChild<MemberInfoPage *>());
     }
 
+    // A role granted from the search's member page shows in the results: the search runs again.
+    void memberSearchFollowsARoleChange() {
+        signIn(linMobile);
+        auto *page =
+            qobject_cast<AddressListSearchPage *>(AppRouter::generateRoute(QStringLiteral("addressListSelect")).page);
+        QVERIFY(page);
+        fixture_.window().stack->push(page, PageStack::Transition::none);
+        page->search();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->isLoading() && !page->grids().isEmpty(), answerTimeoutMs);
+        AddressListMemberTile *wang = nullptr;
+        for (AddressListMemberTile *tile : page->findChildren<AddressListMemberTile *>()) {
+            if (tile->accessibleName().contains(wangName)) {
+                wang = tile;
+                break;
+            }
+        }
+        QVERIFY(wang);
+        wang->click();
+        auto *member = fixture_.window().window->findChild<MemberInfoPage *>();
+        QVERIFY(member);
+        auto *grant = member->findChild<QPushButton *>(QStringLiteral("roleButton"));
+        QVERIFY(grant);
+        server().clearRecords();
+        grant->click();
+        QVERIFY(server().waitForRequest(QStringLiteral("POST"), addressBookPath));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->model()->isLoading(), answerTimeoutMs);
+        const auto roleOfWang = [page] {
+            for (const AddressListItem &item : page->model()->list) {
+                if (item.companyId != committeeId) {
+                    continue;
+                }
+                for (const Emp &emp : item.empList) {
+                    if (emp.id == wangId) {
+                        return emp.role;
+                    }
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(roleOfWang(), administrator);
+    }
+
     // The newcomer applies, an administrator approves, and without a restart the notice brings the
     // organization into the address book (which stays on "加入机构") and the case area works for it.
     void newcomerSeesHerOrganizationWithoutRestart() {

@@ -14,14 +14,17 @@
 #include "ui/pages/news/news_item.h"
 #include "ui/pages/news/news_list_page.h"
 #include "view_model/home/information_model.h"
+#include "view_model/home/information_picture_queue.h"
 #include "view_model/organization/company_select_model.h"
 #include "view_model/root/tab_model.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -78,6 +81,29 @@ bool showsPlantedColour(const QImage &picture) {
         }
     }
     return false;
+}
+
+QByteArray pngOf(const QImage &picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray pngOf(QSize size, const QColor &colour = Qt::darkCyan) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return pngOf(picture);
+}
+
+// A body of nothing but these pictures.
+QString bodyWithPictures(const QStringList &addresses) {
+    QString html;
+    for (const QString &address : addresses) {
+        html += QStringLiteral("<p><img src=\"%1\"></p>").arg(address);
+    }
+    return html;
 }
 
 // What the desktop was asked to open.
@@ -150,6 +176,25 @@ class TestNews : public QObject {
     }
 
     std::optional<QJsonObject> requestTo(const QString &path) { return server().lastRequest(path); }
+
+    // The devserver answers `path` (below the API) with these bytes; `fault` may add to the answer.
+    QString servePicture(const QString &path, const QByteArray &bytes, const QByteArray &contentType = "image/png",
+                         QJsonObject fault = {}) {
+        fault.insert(QStringLiteral("rawBodyBase64"), QString::fromLatin1(bytes.toBase64()));
+        fault.insert(QStringLiteral("contentType"), QString::fromLatin1(contentType));
+        server().setFault(path, fault);
+        return path;
+    }
+
+    // A browser of its own that fetches pictures as the reading pane does.
+    static std::unique_ptr<NewsArticleBrowser> pictureBrowser() {
+        auto browser = std::make_unique<NewsArticleBrowser>(
+            [](QUrl address, QObject *abortWith) { return service().articlePicture(address, abortWith); },
+            [](const QUrl &) {});
+        browser->resize(600, 600);
+        browser->show();
+        return browser;
+    }
 
     // Waits for the like in flight to end.
     static bool likeSettled(NewsDetailPage *detail) {
@@ -290,11 +335,8 @@ private Q_SLOTS:
         }
         html += QStringLiteral("</body></html>");
 
-        auto owned = std::make_unique<NewsArticleBrowser>(
-            [](QUrl address) { return service().articlePicture(address); }, [](const QUrl &) {});
+        const std::unique_ptr<NewsArticleBrowser> owned = pictureBrowser();
         NewsArticleBrowser *browser = owned.get();
-        browser->resize(600, 600);
-        browser->show();
         QSignalSpy settled(browser, &NewsArticleBrowser::pictureSettled);
         browser->showBody(html);
         browser->grab();  // laid out and painted
@@ -439,7 +481,146 @@ private Q_SLOTS:
         QVERIFY(detail->likeButton()->isVisible());
     }
 
-    // The home page loads the first ten articles and offers the news page, also on one of them.
+
+    // An SVG is never drawn, so neither are the files it names.
+    void svgPicturesAreNotShown() {
+        QTemporaryDir folder;
+        QImage planted(40, 40, QImage::Format_RGB32);
+        planted.fill(plantedColour);
+        QVERIFY(planted.save(folder.filePath(QStringLiteral("planted.png"))));
+        const WorkingFolder workingFolder(folder.path());
+        const QByteArray svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+                           " width=\"200\" height=\"200\"><rect width=\"200\" height=\"200\" fill=\"#00ff00\"/>"
+                           "<image width=\"100\" height=\"100\" xlink:href=\"%1\"/>"
+                           "<image x=\"100\" width=\"100\" height=\"100\" xlink:href=\"planted.png\"/></svg>")
+                .arg(folder.filePath(QStringLiteral("planted.png")))
+                .toUtf8();
+        QVERIFY(NewsArticleBrowser::decodePicture(svg).isNull());
+
+        const QString address = servePicture(QStringLiteral("/file-service/news-test/drawing.svg"), svg, "image/svg+xml");
+        const std::unique_ptr<NewsArticleBrowser> browser = pictureBrowser();
+        QSignalSpy settled(browser.get(), &NewsArticleBrowser::pictureSettled);
+        browser->showBody(bodyWithPictures({address}));
+        browser->grab();
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, answerTimeoutMs);
+        QVERIFY(requestTo(address));
+        QCOMPARE(settled.first().at(1).toBool(), false);
+        QVERIFY(!browser->isPictureShown(QUrl(address)));
+        QVERIFY(!showsPlantedColour(browser->grab().toImage()));
+    }
+
+    // Pictures are kept within their limits: bytes, pixels, and the width they are kept at.
+    void picturesAreKeptWithinTheirLimits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("kept");  // invalid: not shown
+        const QByteArray small = pngOf(QSize(10, 10));
+        QTest::newRow("within the limits") << pngOf(QSize(300, 200)) << QSize(300, 200);
+        QTest::newRow("too wide: kept at the widest")
+            << pngOf(QSize(2 * NewsArticleBrowser::maxKeptWidth, 40)) << QSize(NewsArticleBrowser::maxKeptWidth, 20);
+        QImage huge(5001, 5001, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(qint64(huge.width()) * huge.height() > NewsArticleBrowser::maxPicturePixels);
+        QTest::newRow("too many pixels") << pngOf(huge) << QSize();
+        // A small picture followed by more bytes than a picture may have: readers stop at its end.
+        QTest::newRow("too many bytes") << small + QByteArray(InformationService::maxArticlePictureBytes, '\0')
+                                        << QSize();
+        QTest::newRow("the bytes' limit itself")
+            << small + QByteArray(InformationService::maxArticlePictureBytes - small.size(), '\0') << QSize(10, 10);
+    }
+    void picturesAreKeptWithinTheirLimits() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, kept);
+        const QString address = servePicture(
+            QStringLiteral("/file-service/news-test/%1.png").arg(QString::fromLatin1(QByteArray(QTest::currentDataTag()).toHex())),
+            bytes);
+        const std::unique_ptr<NewsArticleBrowser> browser = pictureBrowser();
+        QSignalSpy settled(browser.get(), &NewsArticleBrowser::pictureSettled);
+        browser->showBody(bodyWithPictures({address}));
+        browser->grab();
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, answerTimeoutMs);
+        QCOMPARE(settled.first().at(1).toBool(), kept.isValid());
+        QCOMPARE(browser->keptPicture(QUrl(address)).size(), kept.isValid() ? kept : QSize(0, 0));
+    }
+
+    // The pictures of an article left behind stop loading: the next article's load at once, and none
+    // of the first's ever enters its document.
+    void anotherArticleTakesThePictureSlotsAtOnce() {
+        QStringList first;
+        for (int each = 0; each <= InformationPictureQueue::defaultMaxRunning; ++each) {
+            first << servePicture(QStringLiteral("/file-service/news-test/first-%1.png").arg(each),
+                                  pngOf(QSize(40, 40), plantedColour), "image/png",
+                                  {{QStringLiteral("delayMs"), 4 * answerTimeoutMs}});
+        }
+        const QStringList second{servePicture(QStringLiteral("/file-service/news-test/second-0.png"), pngOf(QSize(40, 40))),
+                                 servePicture(QStringLiteral("/file-service/news-test/second-1.png"), pngOf(QSize(50, 50)))};
+        const std::unique_ptr<NewsArticleBrowser> browser = pictureBrowser();
+        InformationPictureQueue *queue = browser->pictureQueue();
+        browser->showBody(bodyWithPictures(first));
+        browser->grab();
+        QCOMPARE(queue->running(), InformationPictureQueue::defaultMaxRunning);
+        QCOMPARE(queue->waiting(), 1);
+        for (const QString &address : first.mid(0, InformationPictureQueue::defaultMaxRunning)) {
+            QVERIFY(server().waitForRequest(QStringLiteral("GET"), address));
+        }
+
+        QSignalSpy settled(browser.get(), &NewsArticleBrowser::pictureSettled);
+        browser->showBody(bodyWithPictures(second));
+        browser->grab();
+        QTRY_COMPARE_WITH_TIMEOUT(settled.size(), second.size(), answerTimeoutMs);
+        for (const QList<QVariant> &arrival : settled) {
+            QVERIFY2(arrival.at(1).toBool(), qPrintable(arrival.at(0).toUrl().toString()));
+            QVERIFY(second.contains(arrival.at(0).toUrl().toString()));
+        }
+        QCOMPARE(queue->running(), 0);
+        QCOMPARE(countOf(QStringLiteral("GET"), first.last()), 0);
+        QCOMPARE(browser->shownPictures().size(), second.size());
+        QVERIFY(!showsPlantedColour(browser->grab().toImage()));
+    }
+
+    // Going to "公告" and back shows the recommended article again without counting it again.
+    void aTabRoundTripCountsNoReading() {
+        NewsListPage *page = openNews();
+        QVERIFY(waitForRows(page->list(0)));
+        const InformationInfo first = page->list(0)->model()->list.first();
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(first.id)));
+        page->tabs()->setCurrentIndex(1);
+        QVERIFY(waitForRows(page->list(1)));
+        const InformationInfo notice = page->list(1)->model()->list.first();
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(notice.id)));
+        server().clearRecords();
+
+        page->tabs()->setCurrentIndex(0);
+        QCOMPARE(page->detail()->model()->current()->id, first.id);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + first.id));
+        page->tabs()->setCurrentIndex(1);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), byIdPath + notice.id));
+        // A new article is still counted; its reading comes after any the others might have sent.
+        const InformationInfo secondNotice = page->list(1)->model()->list.at(1);
+        page->list(1)->select(1);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(secondNotice.id)));
+        QCOMPARE(countOf(QStringLiteral("GET"), readOf(first.id)), 0);
+        QCOMPARE(countOf(QStringLiteral("GET"), readOf(notice.id)), 0);
+    }
+
+    // The route's argument opens the page on that article; the list, once loaded, marks it instead of
+    // showing its first one.
+    void theRouteOpensOnTheArticleItIsGiven() {
+        const QList<InformationInfo> articles =
+            TestAwait::waitFor(service().getInformationList(1, InformationModel::pageSize, std::nullopt));
+        const InformationInfo third = articles.at(2);
+        const QVariant argument = QVariant::fromValue(third);
+        QVERIFY(NewsListPage::acceptsArgument(argument));
+        NewsListPage *news = push(NewsListPage::fromArgument(argument, service()));
+        QCOMPARE(news->detail()->model()->current()->id, third.id);
+        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(third.id)));
+        QVERIFY(waitForRows(news->list(0)));
+        QCOMPARE(news->list(0)->selectedRow(), std::optional(2));
+        QCOMPARE(news->detail()->model()->current()->id, third.id);
+    }
+
+    // The home page loads the first ten articles without showing them; its one "热门资讯" entry, all
+    // of it, opens the news page.
     void theHomeCardOpensTheNewsPage() {
         auto companies = std::make_shared<CompanySelectModel>([]() -> QCoro::Task<QList<Company>> { co_return {}; });
         TabModel tabModel;
@@ -447,32 +628,40 @@ private Q_SLOTS:
             new HomePage(companies, &tabModel,
                          HomeModel::Services{MessageService::instance(), CaseService::instance(),
                                              SystemService::instance(), AppVersionService::instance(), service()}));
+        const QPointer<QWidget> card = home->newsCard();
+        QSignalSpy notified(home->model(), &BaseModel::changed);
         QVERIFY(server().waitForRequest(QStringLiteral("POST"), listPath));
         const QJsonObject body = lastBody(listPath);
         QCOMPARE(body.value(QStringLiteral("pageNumber")).toInt(), 1);
         QCOMPARE(body.value(QStringLiteral("pageSize")).toInt(), HomeModel::informationPageSize);
         QVERIFY(body.value(QStringLiteral("searchExample")).toObject().value(QStringLiteral("type")).isNull());
-        QTRY_COMPARE_WITH_TIMEOUT(home->newsCard()->findChildren<QWidget *>(QStringLiteral("newsRow")).size(),
-                                  HomePage::newsTitleCount, answerTimeoutMs);
-        QCOMPARE(home->model()->information().size(), HomeModel::informationPageSize);
+        QTRY_COMPARE_WITH_TIMEOUT(home->model()->information().size(), HomeModel::informationPageSize,
+                                  answerTimeoutMs);
+        QVERIFY(!notified.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(card);
+        QCOMPARE(home->newsCard(), card.data());  // the same card, never built again
+        QTRY_VERIFY(card->isVisible());
+
+        QStringList texts;
+        int pictures = 0;
+        for (const QLabel *label : card->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+            }
+            pictures += !label->pixmap().isNull();
+        }
+        QCOMPARE(texts, QStringList({QStringLiteral("热门资讯"), QStringLiteral("更多")}));
+        QCOMPARE(pictures, 1);  // the arrow
 
         PageStack *stack = fixture_.window().stack;
-        QTest::mouseClick(home->newsCard()->findChild<QWidget *>(QStringLiteral("newsHeader")), Qt::LeftButton);
-        QTRY_VERIFY(qobject_cast<NewsListPage *>(stack->top()));
-        stack->pop();
-        QTRY_COMPARE(stack->top(), home);
-
-        const InformationInfo third = home->model()->information().at(2);
-        QWidget *row = home->newsCard()->findChildren<QWidget *>(QStringLiteral("newsRow")).at(2);
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+        auto *entry = card->findChild<ClickableWidget *>(QStringLiteral("newsEntry"));
+        QVERIFY(entry && entry->geometry() == card->rect());
+        QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(2, 2));
         QTRY_VERIFY(qobject_cast<NewsListPage *>(stack->top()));
         auto *news = qobject_cast<NewsListPage *>(stack->top());
-        QCOMPARE(news->detail()->model()->current()->id, third.id);
-        QVERIFY(server().waitForRequest(QStringLiteral("GET"), readOf(third.id)));
-        // The list, once loaded, marks the article it opened on instead of showing its first one.
         QVERIFY(waitForRows(news->list(0)));
-        QCOMPARE(news->list(0)->selectedRow(), std::optional(2));
-        QCOMPARE(news->detail()->model()->current()->id, third.id);
+        QCOMPARE(news->detail()->model()->current()->id, news->list(0)->model()->list.first().id);
     }
 
 private:

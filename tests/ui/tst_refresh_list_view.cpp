@@ -86,6 +86,19 @@ private Q_SLOTS:
         QCOMPARE(view_->header()->text(), QStringLiteral("刷新完成"));
     }
 
+    // A load the page started ends without "刷新完成"; a failed one still says so.
+    void aRefreshNobodyPulledEndsQuietly() {
+        showRows(50);
+        controller_->beginRefresh();
+        QVERIFY(view_->header()->isVisible());
+        controller_->refreshCompleted();
+        QVERIFY(view_->header()->isHidden());
+        controller_->beginRefresh();
+        controller_->refreshFailed();
+        QVERIFY(view_->header()->isVisible());
+        QCOMPARE(view_->header()->text(), QStringLiteral("刷新失败"));
+    }
+
     void reachingTheEndLoadsMore() {
         showRows(50);
         QVERIFY(view_->footer()->isVisible());

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +26,15 @@ class Gate : public QObject {
 Q_SIGNALS:
     void opened();
 };
+
+// Notes each address asked for and answers it (its own address as the bytes) when the gate opens.
+InformationPictureQueue::Fetch gatedFetch(Gate &gate, QStringList &started) {
+    return [&gate, &started](QUrl address, QObject *) -> QCoro::Task<QByteArray> {
+        started << address.toString();
+        co_await qCoro(&gate, &Gate::opened);
+        co_return address.toString().toUtf8();
+    };
+}
 
 }  // namespace
 
@@ -171,11 +181,7 @@ private Q_SLOTS:
     void pictureFetchesAreCapped() {
         Gate gate;
         QStringList started;
-        InformationPictureQueue queue([&](QUrl address) -> QCoro::Task<QByteArray> {
-            started << address.toString();
-            co_await qCoro(&gate, &Gate::opened);
-            co_return address.toString().toUtf8();
-        });
+        InformationPictureQueue queue(gatedFetch(gate, started));
         QSignalSpy arrived(&queue, &InformationPictureQueue::arrived);
         for (int i = 1; i <= 6; ++i) {
             queue.request(QUrl(QStringLiteral("/p%1.png").arg(i)));
@@ -193,27 +199,35 @@ private Q_SLOTS:
         QCOMPARE(arrived.at(5).at(1).toByteArray(), QByteArray("/p6.png"));
     }
 
-    // The pictures of a previous article never arrive for the next one, which may ask for them again.
+    // The pictures of a previous article are aborted and never arrive for the next one, which has
+    // every slot at once and may ask for them again.
     void clearingDropsTheAnswersOfThePreviousArticle() {
         Gate gate;
         int fetches = 0;
-        InformationPictureQueue queue([&](QUrl) -> QCoro::Task<QByteArray> {
+        QList<QPointer<QObject>> abortWith;
+        InformationPictureQueue queue([&](QUrl, QObject *owner) -> QCoro::Task<QByteArray> {
             ++fetches;
+            abortWith << owner;
             co_await qCoro(&gate, &Gate::opened);
             co_return QByteArray("picture");
         });
         QSignalSpy arrived(&queue, &InformationPictureQueue::arrived);
-        queue.request(QUrl(QStringLiteral("/old.png")));
+        for (int i = 1; i <= InformationPictureQueue::defaultMaxRunning; ++i) {
+            queue.request(QUrl(QStringLiteral("/old%1.png").arg(i)));
+        }
         queue.clear();
-        queue.request(QUrl(QStringLiteral("/old.png")));
-        QCOMPARE(fetches, 2);
+        QVERIFY(abortWith.first().isNull());
+        queue.request(QUrl(QStringLiteral("/old1.png")));
+        QCOMPARE(fetches, InformationPictureQueue::defaultMaxRunning + 1);
+        QCOMPARE(queue.running(), 1);
+        QVERIFY(!abortWith.last().isNull());
         Q_EMIT gate.opened();
         QVERIFY(QTest::qWaitFor([&] { return queue.running() == 0; }));
         QCOMPARE(arrived.size(), 1);
     }
 
     void aFailedFetchArrivesEmpty() {
-        InformationPictureQueue queue([](QUrl) -> QCoro::Task<QByteArray> {
+        InformationPictureQueue queue([](QUrl, QObject *) -> QCoro::Task<QByteArray> {
             throw DecodeError(QStringLiteral("refused"));
             co_return QByteArray();
         });
@@ -222,6 +236,32 @@ private Q_SLOTS:
         QCOMPARE(arrived.size(), 1);
         QVERIFY(arrived.first().at(1).toByteArray().isEmpty());
         QCOMPARE(queue.running(), 0);
+    }
+
+    // An address that must not be fetched never enters the queue, even behind running fetches: it
+    // arrives empty once the caller has returned.
+    void refusedAddressesArriveEmptyWithoutAFetch() {
+        Gate gate;
+        QStringList started;
+        InformationPictureQueue queue(gatedFetch(gate, started));
+        QSignalSpy arrived(&queue, &InformationPictureQueue::arrived);
+        for (int i = 1; i <= InformationPictureQueue::defaultMaxRunning; ++i) {
+            queue.request(QUrl(QStringLiteral("/p%1.png").arg(i)));
+        }
+        const QList<QUrl> refused{QUrl(QStringLiteral("file:///etc/passwd")), QUrl(QStringLiteral("qrc:/logo.png"))};
+        for (const QUrl &address : refused) {
+            queue.request(address);
+        }
+        QCOMPARE(queue.waiting(), 0);
+        QCOMPARE(arrived.size(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return arrived.size() == refused.size(); }));
+        for (int i = 0; i < refused.size(); ++i) {
+            QCOMPARE(arrived.at(i).at(0).toUrl(), refused.at(i));
+            QVERIFY(arrived.at(i).at(1).toByteArray().isEmpty());
+        }
+        QCOMPARE(started.size(), InformationPictureQueue::defaultMaxRunning);
+        Q_EMIT gate.opened();
+        QVERIFY(QTest::qWaitFor([&] { return queue.running() == 0; }));
     }
 };
 

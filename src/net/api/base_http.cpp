@@ -5,6 +5,7 @@
 #include "net/api/one_shot_body.h"
 #include "net/api/request_timer.h"
 #include "net/api/response_data.h"
+#include "net/api/response_size_guard.h"
 #include "net/api/upload_progress_file.h"
 #include "net/api/url_origin.h"
 
@@ -233,6 +234,10 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
     unanswered_.insert(reply);
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { unanswered_.remove(reply); });
     auto *timer = new RequestTimer(reply, effectiveLimits(request.limits), request.hasBody());
+    auto *sizeGuard = request.maxResponseBytes ? new ResponseSizeGuard(reply, *request.maxResponseBytes) : nullptr;
+    if (request.abortWith) {
+        QObject::connect(request.abortWith, &QObject::destroyed, reply, &QNetworkReply::abort);
+    }
     if (request.onSendProgress) {
         // Files streamed from the disk report their own steps as they are read; Qt's report
         // then only marks the end. Qt reports (0, 0) once more after the last byte, which is dropped.
@@ -251,6 +256,13 @@ QCoro::Task<HttpResponse> BaseHttp::send(HttpRequest request) {
 
     if (timer->firedKind()) {
         const HttpError error = HttpError::timeout(*timer->firedKind(), timer->firedLimitMs());
+        reportError(request, error);
+        throw error;
+    }
+    if (sizeGuard && sizeGuard->exceeded()) {
+        forgetCachedAnswer(request);
+        const HttpError error = HttpError::otherError(
+            QStringLiteral("ResponseTooLarge: more than %1 bytes").arg(sizeGuard->maxBytes()));
         reportError(request, error);
         throw error;
     }

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
+#include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -56,6 +58,10 @@ struct HttpRequest {
     bool sendOnce = false;
     // Sent as to another origin: without the access token, and its failures are not our session's.
     bool anonymous = false;
+    // The largest answer taken: a longer one fails while it arrives, and nothing of it is kept.
+    std::optional<qint64> maxResponseBytes;
+    // When given, the request is aborted (it fails as cancelled) as soon as this object is destroyed.
+    QPointer<QObject> abortWith;
 
     static HttpRequest to(QByteArray method, QString path, QList<QPair<QString, QString>> query = {});
     bool hasBody() const { return jsonBody.has_value() || jsonText.has_value() || form.has_value(); }

@@ -102,15 +102,14 @@ std::optional<QUrl> InformationService::articleLink(const QUrl &address) const {
     return isWebAddress(address) ? std::optional(address) : std::nullopt;
 }
 
-QCoro::Task<QByteArray> InformationService::articlePicture(QUrl address) {
+QCoro::Task<QByteArray> InformationService::articlePicture(QUrl address, QObject *abortWith) {
     std::optional<HttpRequest> request = articlePictureRequest(address);
-    QByteArray bytes;
     if (!request) {
-        co_return bytes;
+        co_return QByteArray();
     }
+    request->maxResponseBytes = maxArticlePictureBytes;
+    request->abortWith = abortWith;
     const HttpResponse response = co_await pictureClient_.send(std::move(*request));
-    if (response.bytes.size() <= maxArticlePictureBytes) {
-        bytes = response.bytes;
-    }
+    QByteArray bytes = response.bytes;
     co_return bytes;
 }

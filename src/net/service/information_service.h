@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 class BaseHttp;
+class QObject;
 
 // "/user-service/informationI": the articles the platform publishes, and the pictures of their bodies.
 class InformationService {
@@ -33,9 +34,9 @@ public:
     // without scheme and host lies below the API's base address and carries the token; a web address
     // is fetched without it; anything else (files, resources of the application) is never read.
     static std::optional<HttpRequest> articlePictureRequest(const QUrl &address);
-    // The picture's bytes; empty when the address is refused or the body is larger than
-    // maxArticlePictureBytes.
-    QCoro::Task<QByteArray> articlePicture(QUrl address);
+    // The picture's bytes; empty when the address is refused. An answer larger than
+    // maxArticlePictureBytes fails as it arrives; the fetch is aborted when `abortWith` is destroyed.
+    QCoro::Task<QByteArray> articlePicture(QUrl address, QObject *abortWith = nullptr);
     // Where a link of an article's body leads, by the same rule as its pictures: a web address, or
     // one below the API's base address; none for anything else.
     std::optional<QUrl> articleLink(const QUrl &address) const;

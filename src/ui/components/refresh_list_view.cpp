@@ -124,9 +124,13 @@ void RefreshListView::showController() {
     }
     const auto header = controller_->header();
     header_->setText(headerText(header));
-    header_->setVisible(header == RefreshController::Header::refreshing ||
-                        header == RefreshController::Header::completed || header == RefreshController::Header::failed);
+    // "刷新完成" answers a pull; a load the page started (the first one, a reload on return) ends quietly.
+    const bool quietEnd = header == RefreshController::Header::completed && !userPulled_;
+    header_->setVisible(!quietEnd && (header == RefreshController::Header::refreshing ||
+                                      header == RefreshController::Header::completed ||
+                                      header == RefreshController::Header::failed));
     if (header == RefreshController::Header::completed || header == RefreshController::Header::failed) {
+        userPulled_ = false;
         // The result stays readable for a moment, then the header folds away.
         QTimer::singleShot(800, this, [this, header] {
             if (controller_ && controller_->header() == header) {
@@ -186,6 +190,7 @@ void RefreshListView::pullToRefresh() {
     if (!controller_ || loading() || !onRefresh_) {
         return;
     }
+    userPulled_ = true;
     controller_->beginRefresh();
     onRefresh_();
 }

@@ -66,4 +66,5 @@ private:
     int pulled_ = 0;
     int dragStartY_ = -1;
     bool fillScheduled_ = false;
+    bool userPulled_ = false;  // the refresh running was asked for by the user
 };

@@ -20,6 +20,9 @@ void InformationModel::open(const InformationInfo &article) {
     const bool alreadyOpen = current_ && current_->id == article.id;
     if (!alreadyOpen) {
         setCurrent(article);
+    }
+    if (!counted_.contains(article.id)) {
+        counted_.insert(article.id);
         readInformation();
     }
     information();

@@ -4,6 +4,9 @@
 #include "model/entity/home/information_type.h"
 #include "view_model/base/base_refresh_list_model.h"
 
+#include <QSet>
+#include <QString>
+
 #include <optional>
 
 class InformationService;
@@ -23,8 +26,8 @@ public:
 
     QCoro::Task<QList<InformationInfo>> loadData(int pageNum) override;
 
-    // Shows `article` in the pane: it becomes the current one and is loaded again; a newly opened
-    // article is counted as read once. Opening the article already open only loads it again.
+    // Shows `article` in the pane: it becomes the current one and is loaded again. Each article is
+    // counted as read the first time this model opens it, not when it is opened again.
     void open(const InformationInfo &article);
     // Loads the current article again by its id. A failure, or an answer for an article that is no
     // longer the current one, changes nothing.
@@ -47,4 +50,6 @@ private:
     // Counts the changes of the current article, so that a late answer for another one is dropped.
     int currentGeneration_ = 0;
     bool praising_ = false;
+    // The articles counted as read by this model.
+    QSet<QString> counted_;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/components/common_search_view.h"
 #include "ui/components/my_app_bar.h"
+#include "ui/dialog/overlay_dialog.h"
 #include "ui/navigation/app_router.h"
 #include "ui/pages/address_book/address_list_member_grid.h"
 #include "ui/pages/address_book/address_list_member_tile.h"
@@ -115,10 +116,16 @@ QWidget *AddressListSearchPage::buildSection(const QString &organization, const 
 void AddressListSearchPage::openMember(const Emp &member) {
     const std::optional<UserInfo> user = userModel_ ? userModel_->user() : std::nullopt;
     QPointer<AddressListSearchPage> self(this);
-    MemberInfoPage::show(this, service_, member, user ? user->id : QString(), QStringLiteral("成员主页"),
-                         [self](bool membershipEnded) {
-                             if (self && membershipEnded) {
-                                 self->search();
-                             }
-                         });
+    OverlayDialog *window =
+        MemberInfoPage::show(this, service_, member, user ? user->id : QString(), QStringLiteral("成员主页"),
+                             [self](bool membershipEnded) {
+                                 if (self && membershipEnded) {
+                                     self->search();
+                                 }
+                             });
+    // The results show roles too: a grant or revoke is searched again, or reopening the member would
+    // offer the old role's buttons.
+    if (auto *page = window->findChild<MemberInfoPage *>()) {
+        connect(page, &MemberInfoPage::roleChanged, this, &AddressListSearchPage::search);
+    }
 }

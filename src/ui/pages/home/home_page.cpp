@@ -152,9 +152,8 @@ QWidget *HomePage::buildContent() {
     columnLayout->addWidget(achievements_);
     columnLayout->addLayout(organizationRowHolder_);
     columnLayout->addWidget(statistics_);
-    newsCardHolder_ = new QVBoxLayout();
-    newsCardHolder_->setContentsMargins(0, 0, 0, 0);
-    columnLayout->addLayout(newsCardHolder_);
+    newsCard_ = buildNewsCard();
+    columnLayout->addWidget(newsCard_);
     columnLayout->addStretch();
 
     scroll_ = new QScrollArea();
@@ -234,54 +233,18 @@ QWidget *HomePage::noticeRow(const MessageInfo &notice) {
     return row;
 }
 
+// "热门资讯" is one entry: the whole card opens the news page.
 QWidget *HomePage::buildNewsCard() {
     auto *news = card(QStringLiteral("newsCard"), QStringLiteral("white"));
-    auto *header = cardHeader(QStringLiteral("newsHeader"), QStringLiteral("热门资讯"), QStringLiteral("更多"),
-                              devicePixelRatioF());
-    connect(header, &ClickableWidget::clicked, this,
+    auto *entry = cardHeader(QStringLiteral("newsEntry"), QStringLiteral("热门资讯"), QStringLiteral("更多"),
+                             devicePixelRatioF());
+    entry->layout()->setContentsMargins(20, 16, 20, 16);
+    connect(entry, &ClickableWidget::clicked, this,
             [this] { Navigator::pushNamed(this, QStringLiteral("newsList")); });
     auto *layout = new QVBoxLayout(news);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
-    layout->addWidget(header);
-    for (const InformationInfo &article : model_->information().mid(0, newsTitleCount)) {
-        layout->addWidget(newsRow(article));
-    }
-    if (model_->information().isEmpty()) {
-        layout->addWidget(styledLabel(QStringLiteral("暂无数据"), QStringLiteral("newsEmpty"), 13, Theme::mutedText()));
-    }
-    return news;
-}
-
-// A title opens the news page on its article.
-QWidget *HomePage::newsRow(const InformationInfo &article) {
-    auto *row = new ClickableWidget();
-    row->setObjectName(QStringLiteral("newsRow"));
-    row->setAccessibleName(article.title);
-    row->setCursor(Qt::PointingHandCursor);
-    auto *title = new ElidedLabel(article.title, row);
-    title->setObjectName(QStringLiteral("newsTitle"));
-    title->setTextFormat(Qt::PlainText);  // the server's words, never markup
-    Theme::styleText(title, 14, Theme::black());
-    auto *date = styledLabel(article.publicationDate(), QString(), 12, Theme::mutedText());
-    auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    layout->addWidget(title, 1);
-    layout->addWidget(date);
-    connect(row, &ClickableWidget::clicked, this,
-            [this, article] { Navigator::pushNamed(this, QStringLiteral("newsList"), QVariant::fromValue(article)); });
-    return row;
-}
-
-// Built again on every change, as the cards of the organization row are.
-void HomePage::showNewsCard() {
-    if (newsCard_) {
-        newsCard_->hide();
-        newsCard_->deleteLater();
-    }
-    newsCard_ = buildNewsCard();
-    newsCardHolder_->addWidget(newsCard_);
+    layout->addWidget(entry);
+    return news;
 }
 
 void HomePage::showModel() {
@@ -289,7 +252,6 @@ void HomePage::showModel() {
     achievements_->showFigures(model_->performance());
     statistics_->showFigures(model_->performance());
     showOrganizationRow();
-    showNewsCard();
 }
 
 void HomePage::showState() {

@@ -30,10 +30,8 @@ public:
     OrganizationChip *organizationChip() const { return chip_; }
     AchievementsPanel *achievements() const { return achievements_; }
     CaseStatisticsPanel *statistics() const { return statistics_; }
-    // "热门资讯": the first titles of the news; it opens the news page.
+    // "热门资讯": one entry that opens the news page.
     QWidget *newsCard() const { return newsCard_; }
-
-    static constexpr int newsTitleCount = 5;
     QScrollArea *scrollArea() const { return scroll_; }
 
     // Reloads the organizations and the page, as pulling the content down does.
@@ -57,8 +55,6 @@ private:
     QWidget *buildNoticeCard();
     QWidget *noticeRow(const MessageInfo &notice);
     QWidget *buildNewsCard();
-    QWidget *newsRow(const InformationInfo &article);
-    void showNewsCard();
     void showModel();
     void showState();
     void showOrganizationRow();
@@ -80,7 +76,6 @@ private:
     QVBoxLayout *organizationRowHolder_ = nullptr;
     CaseStatisticsPanel *statistics_ = nullptr;
     QWidget *newsCard_ = nullptr;
-    QVBoxLayout *newsCardHolder_ = nullptr;
     bool refreshing_ = false;
     int pulled_ = 0;
 };

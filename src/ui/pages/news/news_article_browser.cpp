@@ -17,28 +17,37 @@ QImage placeholderPicture() {
     return picture;
 }
 
-QImage decodePicture(const QByteArray &bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > NewsArticleBrowser::maxPicturePixels) {
-        return QImage();
-    }
-    if (size.width() > NewsArticleBrowser::maxKeptWidth) {
-        reader.setScaledSize(size.scaled(NewsArticleBrowser::maxKeptWidth, size.height(), Qt::KeepAspectRatio));
-    }
-    return reader.read();
-}
-
 bool isAnchorInBody(const QUrl &link) {
     return link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty() && link.hasFragment();
 }
 
 const QString bodyStyle = QStringLiteral("body { font-size: 15px; color: #333333; } p { margin: 6px 0; }");
 
+// Formats of plain pixels only: an SVG, for one, may name other files and costs much to draw.
+bool isPixelFormat(const QByteArray &format) {
+    static const QList<QByteArray> accepted{"png", "jpeg", "jpg", "gif", "bmp", "webp"};
+    return accepted.contains(format.toLower());
+}
+
 }  // namespace
+
+QImage NewsArticleBrowser::decodePicture(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!isPixelFormat(reader.format())) {
+        return QImage();
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > maxPicturePixels) {
+        return QImage();
+    }
+    if (size.width() > maxKeptWidth) {
+        reader.setScaledSize(size.scaled(maxKeptWidth, size.height(), Qt::KeepAspectRatio));
+    }
+    return reader.read();
+}
 
 NewsArticleBrowser::NewsArticleBrowser(Fetch fetch, std::function<void(const QUrl &)> openLink, QWidget *parent)
     : QTextBrowser(parent),

@@ -19,7 +19,8 @@ class InformationPictureQueue;
 class NewsArticleBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    using Fetch = std::function<QCoro::Task<QByteArray>(QUrl address)>;
+    // Fetches one picture; the fetch is to be aborted when `abortWith` is destroyed.
+    using Fetch = std::function<QCoro::Task<QByteArray>(QUrl address, QObject *abortWith)>;
 
     NewsArticleBrowser(Fetch fetch, std::function<void(const QUrl &link)> openLink, QWidget *parent = nullptr);
     ~NewsArticleBrowser() override;
@@ -29,12 +30,18 @@ public:
     // The pictures placed so far, by their address in the body.
     QList<QUrl> shownPictures() const { return pictures_.keys(); }
     bool isPictureShown(const QUrl &address) const { return pictures_.contains(address); }
+    // A placed picture as kept, before it is scaled to the view; null when it is not shown.
+    QImage keptPicture(const QUrl &address) const { return pictures_.value(address); }
     InformationPictureQueue *pictureQueue() const { return queue_; }
 
     // Larger pictures are not shown: their decoding alone would hold too much memory.
     static constexpr qint64 maxPicturePixels = 25'000'000;
     // Wider pictures are kept at this width, from which they are scaled to the view's.
     static constexpr int maxKeptWidth = 2048;
+
+    // A picture of the body as kept: png, jpeg, gif, bmp or webp within maxPicturePixels, scaled
+    // down to maxKeptWidth; null for anything else.
+    static QImage decodePicture(const QByteArray &bytes);
 
 Q_SIGNALS:
     // A picture of the body arrived and was placed (`shown`) or could not be shown.

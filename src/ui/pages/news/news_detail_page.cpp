@@ -55,7 +55,9 @@ QWidget *NewsDetailPage::buildArticle(InformationService &service) {
     article->setObjectName(QStringLiteral("newsArticle"));
     title_ = plainLabel(QStringLiteral("newsArticleTitle"), 20, Theme::black(), true);
     summary_ = plainLabel(QStringLiteral("newsArticleSummary"), 13, Theme::mutedText());
-    browser_ = new NewsArticleBrowser([&service](QUrl address) { return service.articlePicture(std::move(address)); },
+    browser_ = new NewsArticleBrowser([&service](QUrl address, QObject *abortWith) {
+                                          return service.articlePicture(std::move(address), abortWith);
+                                      },
                                       [&service](const QUrl &link) {
                                           const std::optional<QUrl> address = service.articleLink(link);
                                           UrlLauncher::open(address ? address->toString() : QString());
