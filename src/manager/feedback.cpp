@@ -30,9 +30,9 @@ void Feedback::showError(const QString &text) {
     }
 }
 
-void Feedback::showLoading() {
+void Feedback::showLoading(const QString &text) {
     if (current) {
-        current->showLoading();
+        current->showLoading(text);
     }
 }
 

@@ -11,7 +11,8 @@ public:
     virtual void showInfo(const QString &text) = 0;
     virtual void showSuccess(const QString &text) = 0;
     virtual void showError(const QString &text) = 0;
-    virtual void showLoading() = 0;
+    // The spinner, with a line of text below it when one is given.
+    virtual void showLoading(const QString &text) = 0;
     virtual void dismissLoading() = 0;
 };
 
@@ -23,6 +24,6 @@ public:
     static void showInfo(const QString &text);
     static void showSuccess(const QString &text);
     static void showError(const QString &text);
-    static void showLoading();
+    static void showLoading(const QString &text = QString());
     static void dismissLoading();
 };

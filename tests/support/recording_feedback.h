@@ -14,7 +14,9 @@ public:
     void showInfo(const QString &text) override { shown << QStringLiteral("info:") + text; }
     void showSuccess(const QString &text) override { shown << QStringLiteral("success:") + text; }
     void showError(const QString &text) override { shown << QStringLiteral("error:") + text; }
-    void showLoading() override { shown << QStringLiteral("loading"); }
+    void showLoading(const QString &text) override {
+        shown << (text.isEmpty() ? QStringLiteral("loading") : QStringLiteral("loading:") + text);
+    }
     void dismissLoading() override { shown << QStringLiteral("dismiss"); }
 
     QStringList shown;

@@ -234,6 +234,20 @@ private Q_SLOTS:
         QVERIFY(!answer.isValid());
     }
 
+    // A loading display may say what runs ("正在清除") below its spinner; without a text it is the spinner alone.
+    void loadingShowsItsText() {
+        WindowFeedback feedback(window_.get());
+        LoadingOverlay *overlay = feedback.overlay();
+        Feedback::showLoading(QStringLiteral("正在清除"));
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->text(), QStringLiteral("正在清除"));
+        Feedback::dismissLoading();
+        QVERIFY(!overlay->isVisible());
+        Feedback::showLoading();
+        QVERIFY(overlay->text().isEmpty());
+        Feedback::dismissLoading();
+    }
+
     void progressHidesTheOverlayAfterAFailure() {
         WindowFeedback feedback(window_.get());
         LoadingOverlay *overlay = feedback.overlay();

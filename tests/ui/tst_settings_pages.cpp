@@ -218,7 +218,10 @@ private Q_SLOTS:
         planted.close();
 
         SystemSettingPage *page = openSettings();
-        QCOMPARE(cellText(page->cacheRow(), "cellTitle"), QStringLiteral("清除缓存（0K）"));
+        // "0K" until the size is read; on a quick machine the size may already be there.
+        const QString first = cellText(page->cacheRow(), "cellTitle");
+        QVERIFY2(first == QStringLiteral("清除缓存（0K）") || first == QStringLiteral("清除缓存（500.00B）"),
+                 qPrintable(first));
         QTRY_COMPARE(cellText(page->cacheRow(), "cellTitle"), QStringLiteral("清除缓存（500.00B）"));
         QTest::mouseClick(page->cacheRow(), Qt::LeftButton);
         QTRY_VERIFY(alert());
@@ -228,6 +231,7 @@ private Q_SLOTS:
         QTest::mouseClick(page->cacheRow(), Qt::LeftButton);
         answerAlert("alertConfirm");
         QTRY_VERIFY(fixture_.feedback().shown.contains(QStringLiteral("success:已清空全部缓存")));
+        QVERIFY(fixture_.feedback().shown.contains(QStringLiteral("loading:正在清除")));
         QCOMPARE(cellText(page->cacheRow(), "cellTitle"), QStringLiteral("清除缓存（0.00B）"));
         QVERIFY(!QFile::exists(cached));
         QVERIFY(planted.exists());

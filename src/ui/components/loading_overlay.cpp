@@ -33,7 +33,7 @@ LoadingOverlay::LoadingOverlay(QWidget *window)
     window->installEventFilter(this);
 }
 
-void LoadingOverlay::showLoading() { present(Display::loading, QString()); }
+void LoadingOverlay::showLoading(const QString &text) { present(Display::loading, text); }
 
 void LoadingOverlay::showStatus(Display display, const QString &text) { present(display, text); }
 

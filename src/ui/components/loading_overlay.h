@@ -17,7 +17,7 @@ public:
 
     explicit LoadingOverlay(QWidget *window);
 
-    void showLoading();
+    void showLoading(const QString &text = QString());
     void showStatus(Display display, const QString &text);
     void dismiss();
     // Ends the spinner; a message shown in its place meanwhile stays for its time.

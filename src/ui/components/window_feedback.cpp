@@ -16,5 +16,5 @@ void WindowFeedback::toast(const QString &text) { toasts_->show(text); }
 void WindowFeedback::showInfo(const QString &text) { overlay_->showStatus(LoadingOverlay::Display::info, text); }
 void WindowFeedback::showSuccess(const QString &text) { overlay_->showStatus(LoadingOverlay::Display::success, text); }
 void WindowFeedback::showError(const QString &text) { overlay_->showStatus(LoadingOverlay::Display::error, text); }
-void WindowFeedback::showLoading() { overlay_->showLoading(); }
+void WindowFeedback::showLoading(const QString &text) { overlay_->showLoading(text); }
 void WindowFeedback::dismissLoading() { overlay_->dismissLoading(); }

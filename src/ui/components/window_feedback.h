@@ -19,7 +19,7 @@ public:
     void showInfo(const QString &text) override;
     void showSuccess(const QString &text) override;
     void showError(const QString &text) override;
-    void showLoading() override;
+    void showLoading(const QString &text) override;
     void dismissLoading() override;
 
     LoadingOverlay *overlay() const { return overlay_; }

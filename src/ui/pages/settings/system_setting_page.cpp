@@ -194,7 +194,7 @@ void SystemSettingPage::askClearCache() {
 
 QCoro::Task<> SystemSettingPage::clearCache() {
     const std::shared_ptr<SystemSettingsModel> model = model_;
-    Feedback::showLoading();
+    Feedback::showLoading(QStringLiteral("正在清除"));
     QCoro::Task<> clearing = model->clearCacheFile();
     co_await std::move(clearing);
     Feedback::dismissLoading();
